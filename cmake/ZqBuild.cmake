@@ -18,6 +18,15 @@ if(ZQ_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# Plug-ins link with every symbol resolved, so that a missing one fails the build, not the load.
+# Clang's sanitizer runtime lives only in the executable it links, so the fuzzing build, whose
+# plug-ins take it from there, leaves the check out.
+if(ZQ_FUZZ)
+  set(ZQ_NO_UNDEFINED "")
+else()
+  set(ZQ_NO_UNDEFINED -Wl,--no-undefined)
+endif()
+
 # The precompiled header of the build (Qt's core and the standard containers), some 200 MB:
 # every library reuses it. It holds nothing that a target's own definitions change. Where the
 # libraries hide their symbols and the tests do not, the tests get one of their own.
@@ -43,7 +52,8 @@ function(zq_add_pch_owner)
     zq_add_pch_target(ZqPch default)
   else()
     zq_add_pch_target(ZqPch hidden)
-    if(ZQ_BUILD_TESTS)
+    # The test kit, which the benches link too, keeps default visibility.
+    if(ZQ_BUILD_TESTS OR ZQ_BUILD_BENCH)
       zq_add_pch_target(ZqTestPch default)
     endif()
   endif()
@@ -123,7 +133,7 @@ function(zq_add_module name)
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE ZqCoreApi ${ARG_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined
+  target_link_options(${name} PRIVATE ${ZQ_NO_UNDEFINED}
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map)
 endfunction()
 

@@ -2,7 +2,11 @@
 // an image: (a) every bar on screen, (b) 200 bars scrolled across the whole history, (c) zoom
 // steps from 200 to 100,000 bars with the axis rebuilt. The anchor is a plain QPainter frame of
 // the same bars, one candle a pixel column with its volumes and both scales, its frames taken in
-// turn with the project's; a QChart with a QCandlestickSeries of the same walk is shown beside.
+// turn with the project's. The second anchor is QCustomPlot 2.1 (Debian's libqcustomplot-dev,
+// its Qt 6 library, in this bench only) drawing the same 100,000 candles at 1920 x 1080 with its
+// time and value axes into an image as its users draw a plot into one (toPainter), its frames
+// also taken in turn with the project's; a QChart with a QCandlestickSeries of the same walk is
+// shown beside.
 // First, on a quiet heap, the resident bytes per bar of ten windows of 100,000 bars over one
 // empty window.
 
@@ -26,6 +30,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QValueAxis>
+
+#ifdef ZQ_QCUSTOMPLOT
+#include <qcustomplot.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -256,6 +264,49 @@ double PlainFrame(const Walk& walk, QImage& image)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+#ifdef ZQ_QCUSTOMPLOT
+// The same candles in a QCustomPlot of the frame's size: one QCPFinancial of candlesticks over
+// its bottom time axis and left value axis, the axes fitted to the data, its defaults otherwise.
+class CustomPlot
+{
+public:
+    explicit CustomPlot(const Walk& walk)
+    {
+        m_plot.resize(kFrame);
+        auto* candles = new QCPFinancial(m_plot.xAxis, m_plot.yAxis);
+        candles->setChartStyle(QCPFinancial::csCandlestick);
+        QVector<double> keys, open, high, low, close;
+        for (const coreCalcDpa& p : walk.points) {
+            keys << double(p.time);
+            open << p.open;
+            high << p.high;
+            low << p.low;
+            close << p.close;
+        }
+        candles->setData(keys, open, high, low, close, true);
+        candles->setWidth(3600 * 0.9);
+        candles->setTwoColored(true);
+        QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+        ticker->setDateTimeFormat(QStringLiteral("dd.MM.yy hh:mm"));
+        ticker->setDateTimeSpec(Qt::UTC);
+        m_plot.xAxis->setTicker(ticker);
+        m_plot.rescaleAxes();
+    }
+
+    double Frame(QImage& image)
+    {
+        const auto begin = std::chrono::steady_clock::now();
+        QCPPainter painter(&image);
+        m_plot.toPainter(&painter, kFrame.width(), kFrame.height());
+        painter.end();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+
+private:
+    QCustomPlot m_plot;
+};
+#endif
+
 long ResidentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -306,13 +357,24 @@ int main(int argc, char** argv)
     PlainFrame(walk, plainImage);
     Frames all;
     Frames plain;
+    Frames custom;
+#ifdef ZQ_QCUSTOMPLOT
+    CustomPlot customPlot(walk);
+    QImage customImage(kFrame, QImage::Format_RGB32);
+    customPlot.Frame(customImage);
+#endif
     for (int i = 0; i < 15; ++i) {
         all.times.push_back(Frame(chart, image));
         plain.times.push_back(PlainFrame(walk, plainImage));
+#ifdef ZQ_QCUSTOMPLOT
+        custom.times.push_back(customPlot.Frame(customImage));
+#endif
     }
     all.Print("(a) 100,000 bars on screen");
     std::printf("anchor  %-34s median %8.3f ms  worst %8.3f ms  (%zu frames)\n",
         "plain QPainter, 100,000 bars", plain.Median() * 1e3, plain.Worst() * 1e3, plain.times.size());
+    std::printf("anchor  %-34s median %8.3f ms  worst %8.3f ms  (%zu frames)\n",
+        "QCustomPlot 2.1, 100,000 candles", custom.Median() * 1e3, custom.Worst() * 1e3, custom.times.size());
 
     // (b) 200 bars scrolled from the first bars to the last, and the same on a short history.
     Frames scrolled;
@@ -350,6 +412,9 @@ int main(int argc, char** argv)
     zoom.Print("(c) zoom 200 -> 100,000");
     image.save(QStringLiteral("/tmp/bench_chart_frame.png"));
     plainImage.save(QStringLiteral("/tmp/bench_chart_plain.png"));
+#ifdef ZQ_QCUSTOMPLOT
+    customImage.save(QStringLiteral("/tmp/bench_chart_qcustomplot.png"));
+#endif
 
     // QtCharts keeps a graphics item per candle and its first render grows faster than the bars:
     // 2,000 take seconds, 10,000 did not finish in four minutes. The anchor therefore paints the
@@ -368,6 +433,8 @@ int main(int argc, char** argv)
     } figures[] = {
         { "all_bars_frame/16ms", all.Median() / 0.016, "<1" },
         { "all_bars_frame/plain_painter", all.Median() / plain.Median(), "<=1.5" },
+        // Without the library the figure cannot be taken: 0 stands for it and the bench fails.
+        { "all_bars_frame/qcustomplot", custom.times.empty() ? 0.0 : all.Median() / custom.Median(), "<=1" },
         { "scroll_200_of_100000/of_2000", scrolled.Median() / shortScrolled.Median(), "<=1.5" },
         { "zoom_step_worst/16ms", zoom.Worst() / 0.016, "<1" },
         { "resident_bytes_per_bar/96", bytesPerBar / 96.0, "<=1" },
@@ -377,5 +444,10 @@ int main(int argc, char** argv)
     for (const auto& f : figures)
         std::printf("ratio %s %.2f goal %s\n", f.name, f.value, f.goal);
     windows.clear();
+    if (custom.times.empty()) {
+        std::fprintf(stderr,
+            "QCustomPlot's Qt 6 library was not found when the bench was built (libqcustomplot-dev)\n");
+        return 1;
+    }
     return 0;
 }

@@ -10,6 +10,13 @@
 // The game's own quote server listens on 127.0.0.1 at the port of the game configuration; this
 // server listens on 127.0.0.2 at the same port, where the configuration sends the quote link.
 // The history link stays on the game's server.
+// Then the game's own path: a second terminal on a private Xvfb server takes its quotes from the
+// game's replay through the game's own quote server. A library preloaded into it (a fixture of
+// the test kit) times each quote line the server writes to its socket and each image put to the
+// X server. Over 100 s of the replay, each quote of a row the table shows is timed from its write
+// to the end of the row's first paint that shows its price and to the first image put begun
+// after it; each EUR/USD quote also to the later end of its row's and the chart's paints (the
+// chart's first paint begun after the write) and to the image put after both.
 // The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
@@ -329,6 +336,10 @@ public:
     std::vector<Paint> chart;
     std::vector<Paint> label;
     std::vector<Paint> model;
+    // The game's path: the quote lines its server wrote, and the images put to the X server.
+    std::vector<Paint> sent;
+    std::vector<Paint> put;
+    std::vector<Paint> row;
 
     std::mutex m_mutex;
 
@@ -377,6 +388,12 @@ private:
                 label.push_back(paint);
             else if (std::strcmp(kind, "model") == 0)
                 model.push_back(paint);
+            else if (std::strcmp(kind, "sent") == 0)
+                sent.push_back(paint);
+            else if (std::strcmp(kind, "put") == 0)
+                put.push_back(paint);
+            else if (std::strcmp(kind, "row") == 0)
+                row.push_back(paint);
         }
         m_changed.notify_all();
     }
@@ -455,9 +472,9 @@ bool CopyTree(const QString& from, const QString& to)
     return true;
 }
 
-// The game configuration: the quote link to this server, the history link to the game's own
-// quote server on the same port of 127.0.0.1, the other servers on free ports.
-QByteArray GameConfig(quint16 quotes)
+// The game configuration: the quote link to the host at the port, the history link to the game's
+// own quote server on the same port of 127.0.0.1, the other servers on free ports.
+QByteArray GameConfig(const char* quoteHost, quint16 quotes)
 {
     const quint16 news = ZqTest::FreePort();
     const quint16 data = ZqTest::FreePort();
@@ -472,7 +489,7 @@ QByteArray GameConfig(quint16 quotes)
         "<Second Address=\"127.0.0.1\" Port=\"%3\"/></News_Server>"
         "<MFReal><First Address=\"127.0.0.1\" PortData=\"%4\" PortDealer=\"%5\"/>"
         "<Second Address=\"127.0.0.1\" PortData=\"%4\" PortDealer=\"%5\"/></MFReal></File>\n")
-        .arg(QLatin1String(QuoteHost))
+        .arg(QLatin1String(quoteHost))
         .arg(quotes)
         .arg(news)
         .arg(data)
@@ -482,7 +499,7 @@ QByteArray GameConfig(quint16 quotes)
 
 // A bundle of the build's terminal, every plug-in beside the probe, and the resources with the
 // game configuration above.
-bool MakeBundle(const QString& root, quint16 quotes)
+bool MakeBundle(const QString& root, const char* quoteHost, quint16 quotes)
 {
     const QString build = QStringLiteral(ZQ_BUILD_DIR);
     if (!QDir().mkpath(root + QStringLiteral("/bin")) || !QDir().mkpath(root + QStringLiteral("/work"))
@@ -498,7 +515,7 @@ bool MakeBundle(const QString& root, quint16 quotes)
         || !QFile::remove(etc + QStringLiteral("/gm.cfg")))
         return false;
     QFile config(etc + QStringLiteral("/gm.cfg"));
-    const QByteArray bytes = GameConfig(quotes);
+    const QByteArray bytes = GameConfig(quoteHost, quotes);
     return config.open(QIODevice::WriteOnly) && config.write(bytes) == bytes.size();
 }
 
@@ -708,6 +725,166 @@ int RunAnchor(int argc, char** argv, quint16 port)
     return application.exec();
 }
 
+// A private X server, ended with the bench.
+class XvfbServer
+{
+public:
+    ~XvfbServer()
+    {
+        if (m_server > 0) {
+            ::kill(m_server, SIGTERM);
+            ::waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    // Starts Xvfb on a display of its choosing; false when it does not come up.
+    bool start()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return false;
+        m_server = ::fork();
+        if (m_server < 0)
+            return false;
+        if (m_server == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::close(ready[0]);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+                ::_exit(126);
+            const std::string fd = std::to_string(ready[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten",
+                "tcp", "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        // The server writes its display number once it takes clients.
+        char number[32] = {};
+        size_t got = 0;
+        while (got < sizeof number - 1) {
+            const ssize_t n = ::read(ready[0], number + got, sizeof number - 1 - got);
+            if (n <= 0)
+                break;
+            got += size_t(n);
+            if (std::memchr(number, '\n', got))
+                break;
+        }
+        ::close(ready[0]);
+        if (got == 0)
+            return false;
+        m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+        return true;
+    }
+
+    const std::string& name() const { return m_name; }
+
+private:
+    pid_t m_server = -1;
+    std::string m_name;
+};
+
+// The game's quotes are taken for this long once the desk has settled: its replay quotes a few
+// instruments a second, EUR/USD every few seconds.
+const auto GameWindow = std::chrono::seconds(100);
+// The game's name of the instrument the chart shows.
+const char* const GameInstrument = "EUR";
+
+// The table rows of the game's instruments, as the dealing desk names them.
+const char* RowOf(const std::string& game)
+{
+    static const std::pair<const char*, const char*> rows[] = { { "EUR", "EUR/USD" }, { "GBP", "GBP/USD" },
+        { "JPY", "USD/JPY" }, { "CHF", "USD/CHF" }, { "EURJPY", "EUR/JPY" }, { "EURCHF", "EUR/CHF" },
+        { "CAD", "USD/CAD" }, { "NZD", "NZD/USD" }, { "AUD", "AUD/USD" }, { "CHFJPY", "CHF/JPY" },
+        { "CADJPY", "CAD/JPY" }, { "XAGUSD", "Silver" }, { "XAUUSD", "Gold" } };
+    for (const auto& r : rows)
+        if (game == r.first)
+            return r.second;
+    return nullptr;
+}
+
+// The text shows the price to its own decimals.
+bool ShowsRounded(const std::string& text, double price)
+{
+    const size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : int(text.size() - point - 1);
+    char* end = nullptr;
+    const double shown = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::abs(shown - price) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+}
+
+struct GameFigures
+{
+    // Every quote of a shown row: from the server's write to the end of the row's first paint
+    // that shows its price, and to the first image put begun after it.
+    std::vector<double> row, rowPut;
+    // The chart's instrument: to the later end of its row's paint and the chart's first paint
+    // begun after the write, and to the first image put begun after both.
+    std::vector<double> paint, put;
+    int quotes = 0;
+    int unseen = 0;
+};
+
+// The game's quotes as its server wrote them over the window, each to the paints that show it
+// and the image put after them; a quote whose row is not on the screen (or that the row shows
+// as the quote before it) has no paint to wait for.
+bool GameRun(PaintLog& paints, GameFigures& figures)
+{
+    size_t from = 0;
+    {
+        std::lock_guard<std::mutex> lock(paints.m_mutex);
+        from = paints.sent.size();
+    }
+    std::this_thread::sleep_for(GameWindow);
+    std::lock_guard<std::mutex> lock(paints.m_mutex);
+    const int64_t within = int64_t(std::chrono::nanoseconds(PaintDeadline).count());
+    const auto firstPut = [&](int64_t after) -> const Paint* {
+        for (const Paint& put : paints.put)
+            if (put.start >= after)
+                return &put;
+        return nullptr;
+    };
+    for (size_t i = from; i < paints.sent.size(); ++i) {
+        const Paint& sent = paints.sent[i];
+        const size_t bar = sent.text.find('|');
+        const char* row = RowOf(sent.text.substr(0, bar));
+        if (bar == std::string::npos || !row)
+            continue;
+        const double price = std::strtod(sent.text.c_str() + bar + 1, nullptr);
+        const std::string prefix = std::string(row) + '|';
+        ++figures.quotes;
+        const Paint* shown = nullptr;
+        for (const Paint& paint : paints.row)
+            if (paint.start > sent.start && paint.start < sent.start + within
+                && paint.text.compare(0, prefix.size(), prefix) == 0
+                && ShowsRounded(paint.text.substr(prefix.size()), price)) {
+                shown = &paint;
+                break;
+            }
+        const Paint* put = shown ? firstPut(shown->end) : nullptr;
+        if (!shown || !put) {
+            ++figures.unseen;
+            continue;
+        }
+        figures.row.push_back(double(shown->end - sent.start) * 1e-6);
+        figures.rowPut.push_back(double(put->start - sent.start) * 1e-6);
+        if (sent.text.compare(0, bar, GameInstrument) != 0)
+            continue;
+        const Paint* chart = nullptr;
+        for (const Paint& paint : paints.chart)
+            if (paint.start > sent.start) {
+                chart = &paint;
+                break;
+            }
+        if (!chart || chart->start >= sent.start + within)
+            continue;
+        const int64_t painted = std::max(shown->end, chart->end);
+        if (const Paint* after = firstPut(painted)) {
+            figures.paint.push_back(double(painted - sent.start) * 1e-6);
+            figures.put.push_back(double(after->start - sent.start) * 1e-6);
+        }
+    }
+    return !figures.row.empty() && !figures.paint.empty();
+}
+
 void Print(const char* name, const std::vector<double>& values)
 {
     std::printf("%-34s median %8.3f ms  99th percentile %8.3f ms  (%zu quotes)\n", name,
@@ -732,7 +909,7 @@ int main(int argc, char** argv)
     }
     QTemporaryDir dir;
     const QString root = dir.path() + QStringLiteral("/bundle");
-    if (!dir.isValid() || !MakeBundle(root, server.port())) {
+    if (!dir.isValid() || !MakeBundle(root, QuoteHost, server.port())) {
         std::printf("no bundle in %s\n", qPrintable(dir.path()));
         return 1;
     }
@@ -816,10 +993,65 @@ int main(int argc, char** argv)
     std::printf("missed (no paint within %lld s): project %d, anchor %d; the terminal's exit status %d\n",
         static_cast<long long>(PaintDeadline.count()), terminalFigures.missed, anchorFigures.missed,
         terminalStatus);
+    // The game's own path: its replay's quotes through its own quote server, the terminal on an
+    // X server of its own with the tracing library preloaded.
+    GameFigures game;
+    bool gameRan = false;
+    int gameStatus = -1;
+    {
+        XvfbServer display;
+        QTemporaryDir gameDir;
+        const QString gameRoot = gameDir.path() + QStringLiteral("/bundle");
+        if (!display.start()) {
+            std::printf("no X server: Xvfb did not start, the game's path is not measured\n");
+        } else if (!gameDir.isValid() || !MakeBundle(gameRoot, "127.0.0.1", ZqTest::FreePort())) {
+            std::printf("no bundle for the game's path in %s\n", qPrintable(gameDir.path()));
+        } else {
+            const std::string gameHome = (gameRoot + QStringLiteral("/home")).toStdString();
+            std::vector<std::string> gameEnvironment { "HOME=" + gameHome,
+                "XDG_DATA_HOME=" + gameHome + "/.local/share", "XDG_CONFIG_HOME=" + gameHome + "/.config",
+                "XDG_CACHE_HOME=" + gameHome + "/.cache", "QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(),
+                std::string("LD_PRELOAD=") + ZQ_TRACE_FILE, std::string("ZQ_PAINT_PROBE_ROW=") + RowName,
+                "ZQ_PAINT_PROBE_ROWS=all" };
+            if (::getuid() == 0)
+                gameEnvironment.push_back("QTWEBENGINE_DISABLE_SANDBOX=1");
+            const std::string gameLog = (gameDir.path() + QStringLiteral("/terminal.log")).toStdString();
+            PaintLog gamePaints;
+            const pid_t gameTerminal
+                = StartChild({ (gameRoot + QStringLiteral("/bin/terminal")).toStdString(), "--game-mode" },
+                    gameEnvironment, (gameRoot + QStringLiteral("/work")).toStdString(), gameLog, gamePaints);
+            if (gamePaints.waitFor([](PaintLog& log) { return log.ready; }, StartDeadline)) {
+                // The desk settles: its first quotes and layout.
+                std::this_thread::sleep_for(std::chrono::seconds(3));
+                gameRan = GameRun(gamePaints, game);
+            } else {
+                std::printf("the game's path: the probe found no quotes table row and shown chart\n");
+            }
+            gameStatus = EndChild(gameTerminal);
+            if (!gameRan) {
+                QFile log(QString::fromStdString(gameLog));
+                if (log.open(QIODevice::ReadOnly))
+                    std::printf("--- terminal output, its end:\n%s\n", log.readAll().right(3000).constData());
+            }
+        }
+    }
+    std::printf("the game's path (its replay, its quote server, the terminal on Xvfb):\n");
+    Print("game line to its row's paint", game.row);
+    Print("game line to its row's X image put", game.rowPut);
+    Print("EUR/USD line to row and chart", game.paint);
+    Print("EUR/USD line to the X image put", game.put);
+    std::printf(
+        "game quotes %d, of them on no row shown or shown as before: %d; the terminal's exit status %d\n",
+        game.quotes, game.unseen, gameStatus);
+
     const double anchorMedian = Percentile(anchorFigures.label, 0.5);
-    BenchMedian::printRatios({ { "quote-to-screen-median-ms", Percentile(terminalFigures.screen, 0.5), "<2" },
-        { "quote-to-screen-p99-ms", Percentile(terminalFigures.screen, 0.99), "<10" },
-        { "quote-to-screen-share",
-            anchorMedian > 0 ? Percentile(terminalFigures.screen, 0.5) / anchorMedian : 0, "<=3" } });
-    return terminalFigures.missed || anchorFigures.missed ? 1 : 0;
+    BenchMedian::printRatios(
+        { { "quote-to-screen-median-ms", Percentile(terminalFigures.screen, 0.5), "<1.5" },
+            { "quote-to-screen-p99-ms", Percentile(terminalFigures.screen, 0.99), "<10" },
+            { "quote-to-screen-share",
+                anchorMedian > 0 ? Percentile(terminalFigures.screen, 0.5) / anchorMedian : 0, "<=3" },
+            { "game-quote-to-paint-median-ms", Percentile(game.paint, 0.5), "<1.5" },
+            { "game-quote-to-image-put-median-ms", Percentile(game.put, 0.5), "<1.5" },
+            { "game-quote-to-row-image-put-median-ms", Percentile(game.rowPut, 0.5), "<1.5" } });
+    return terminalFigures.missed || anchorFigures.missed || !gameRan ? 1 : 0;
 }

@@ -14,6 +14,8 @@
 // price) after 60 s, or still running 60 s after the signal, is ended and fails the bench.
 // The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
+#include "testsupport/freeport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -356,15 +358,31 @@ bool CopyTree(const QString& from, const QString& to)
     return true;
 }
 
+// The copy's game configuration with every shipped port replaced by a free one: the desk ready
+// waits for the game's servers, and a terminal left running on the machine may hold the shipped
+// ports.
+bool FreeGamePorts(const QString& root)
+{
+    QFile file(root + QStringLiteral("/Resources/etc/gm.cfg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray config = file.readAll();
+    file.close();
+    for (const char* port : { "1048", "1049", "1050", "1051" })
+        config.replace(QByteArray("\"") + port + '"', "\"" + QByteArray::number(ZqTest::FreePort()) + '"');
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(config) == config.size();
+}
+
 // The bundle of the build (its terminal, every plug-in, the resources) with the start-up probe
-// beside the plug-ins.
+// beside the plug-ins and the game on ports of its own.
 bool MakeProbeBundle(const QString& build, const QString& root)
 {
     return QDir().mkpath(root + QStringLiteral("/bin"))
         && QFile::copy(build + QStringLiteral("/bin/terminal"), root + QStringLiteral("/bin/terminal"))
         && CopyTree(build + QStringLiteral("/PlugIns"), root + QStringLiteral("/PlugIns"))
         && CopyTree(build + QStringLiteral("/Resources"), root + QStringLiteral("/Resources"))
-        && QFile::copy(QStringLiteral(ZQ_PROBE_FILE), root + QStringLiteral("/PlugIns/libStartupProbe.so"));
+        && QFile::copy(QStringLiteral(ZQ_PROBE_FILE), root + QStringLiteral("/PlugIns/libStartupProbe.so"))
+        && FreeGamePorts(root);
 }
 
 double Median(std::vector<double> values)

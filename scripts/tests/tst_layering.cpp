@@ -128,6 +128,20 @@ void tst_Layering::plantedInclude_data()
                                                        << "modules/chart/context/chartcontext.h" << false;
     QTest::newRow("a chart test uses the chart module") << "modules/chart/tests/tst_x.cpp"
                                                         << "modules/chart/module/crgraphmodule.h" << false;
+    QTest::newRow("trade table room uses its module") << "modules/tradetable/view/x.cpp"
+                                                      << "modules/tradetable/module/t.h" << true;
+    QTest::newRow("new module's room uses its module") << "modules/a/sub/x.cpp"
+                                                       << "modules/a/module/m.h" << true;
+    QTest::newRow("new module's exports use its module") << "modules/a/moduleexports.cpp"
+                                                         << "modules/a/module/m.h" << false;
+    QTest::newRow("link client uses the link module") << "modules/transport/client/x.cpp"
+                                                      << "modules/transport/linkmodule/l.h" << true;
+    QTest::newRow("link client uses the link module folder") << "modules/transport/client/x.cpp"
+                                                             << "modules/transport/module/l.h" << true;
+    QTest::newRow("link series use the link module") << "modules/transport/linkmodule/series/x.cpp"
+                                                     << "modules/transport/linkmodule/l.h" << false;
+    QTest::newRow("link module uses its module folder") << "modules/transport/linkmodule/x.cpp"
+                                                        << "modules/transport/module/l.h" << false;
 }
 
 bool tst_Layering::plant(const QTemporaryDir& tree, const QString& file, const QString& include)

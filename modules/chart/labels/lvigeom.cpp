@@ -3,6 +3,8 @@
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvigroup.h"
 #include "modules/chart/labels/lviitem.h"
+#include "modules/chart/painting/textlayoutcache.h"
+#include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
 
@@ -13,10 +15,12 @@ namespace Geom {
 
 int GetItemHeight(const Context& context)
 {
-    return context.GetPainter()
-               ->boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
-               .height()
-        + 2;
+    QPainter& painter = *context.GetPainter();
+    const CRGraphWidget* widget = context.GetWidget();
+    const QRect bounds = widget
+        ? widget->TextLayouts().Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+        : painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"));
+    return bounds.height() + 2;
 }
 
 bool IsItemsIntersect(const Item& a, const Item& b, const Context& context)

@@ -8,6 +8,7 @@
 #include "modules/chart/labels/lvigeom.h"
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/renderhint.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -21,19 +22,21 @@
 namespace Lvi {
 
 namespace {
-
 constexpr int kPriceLineGroup = 6;
 constexpr int kPriceLineId = 2;
+} // namespace
 
-bool ShowsPriceLine(const ChartContext* module)
+bool ShowsPriceLine(const ChartContext* context)
 {
-    const auto manager = module->GetProvider<levels::PropertyManager>();
+    const auto manager = context->GetProvider<levels::PropertyManager>();
     if (!manager)
         return false;
     const std::any value = manager->GetProperty(kPriceLineGroup, kPriceLineId).GetValue();
     const bool* on = std::any_cast<bool>(&value);
     return on && *on;
 }
+
+namespace {
 
 // The decimals of the value scale beside the label, so the two read alike.
 int Decimals(double pointSize)
@@ -111,7 +114,8 @@ void Group::Draw() const
         painter.setPen(QPen(item->fillColor, 1, Qt::SolidLine));
         painter.setBrush(QBrush(item->fillColor, Qt::SolidPattern));
         const QString text = QString::number(item->value, 'f', Decimals(item->pointSize));
-        const QRect bounds = painter.boundingRect(widened, Qt::AlignLeft | Qt::AlignTop, text);
+        const QRect bounds
+            = widget->TextLayouts().Bounds(painter, widened, Qt::AlignLeft | Qt::AlignTop, text);
         const int th = bounds.height();
         const int tw = bounds.width();
         if (priceLine && item->IsChart() && item->position == Item::Normal)
@@ -135,7 +139,7 @@ void Group::Draw() const
                 QPoint(box.right() - 3, box.top()) }));
         }
         painter.setPen(item->textColor);
-        painter.drawText(box, Qt::AlignCenter, text);
+        widget->TextLayouts().Draw(painter, box, Qt::AlignCenter, text);
     }
     module->GetRenderHint().SetHint(painter, false);
 }

@@ -3,10 +3,15 @@
 #include <memory>
 #include <vector>
 
+class ChartContext;
+
 namespace Lvi {
 
 class Context;
 class Item;
+
+// The chart's setting that draws a line across the chart at each line's last value.
+bool ShowsPriceLine(const ChartContext* context);
 
 // Labels whose rows meet, laid out as one block around its main item.
 class Group

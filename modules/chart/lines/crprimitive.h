@@ -116,6 +116,7 @@ public:
     void AddPos(int index) { m_positions.push_back(index); }
     int GetPos(int i) const;
     int GetPosSize() const { return int(m_positions.size()); }
+    const std::vector<int>& GetPositions() const { return m_positions; }
     bool IsPosEmpty() const { return m_positions.empty(); }
     int GetLastSignedTimePos() const;
 

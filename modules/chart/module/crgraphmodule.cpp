@@ -38,6 +38,7 @@
 #include "modules/chart/properties/graphpropertyproviderfactory.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/tips/ctipsmanager.h"
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
@@ -581,6 +582,8 @@ int CRGraphModule::CoreUpdateDpa(ZQ_WPARAM p1)
     if (widget->IsStopped())
         return 0;
     widget->UpdateTitle();
+    // The positions and the autoscroll below set the scroll bar in steps.
+    const CTimeScrollBar::Settling settling(widget->GetScrollBar());
     widget->UpdateIndicatorPrimitives(record<coreCoreUpdateDpaData>(p1));
     widget->UpdatePrimitivePositionsAfterData();
     widget->MoveGraphics2Autopos();

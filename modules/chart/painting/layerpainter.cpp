@@ -10,6 +10,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -96,6 +97,32 @@ void LayerPainter::LineState::ResetSpan()
 {
     spanTop = 2147483647;
     spanBottom = -2147483647;
+    lowestPrice = std::numeric_limits<double>::infinity();
+    highestPrice = -std::numeric_limits<double>::infinity();
+    notANumber = false;
+}
+
+void LayerPainter::LineState::FoldPrice(double price)
+{
+    if (std::isnan(price)) {
+        notANumber = true;
+        return;
+    }
+    lowestPrice = std::min(lowestPrice, price);
+    highestPrice = std::max(highestPrice, price);
+}
+
+void LayerPainter::SettleSpan(LineState& s) const
+{
+    if (s.lowestPrice <= s.highestPrice) {
+        s.Fold(Y(s.lowestPrice));
+        s.Fold(Y(s.highestPrice));
+    }
+    if (s.notANumber)
+        s.Fold(Y(std::numeric_limits<double>::quiet_NaN()));
+    s.lowestPrice = std::numeric_limits<double>::infinity();
+    s.highestPrice = -std::numeric_limits<double>::infinity();
+    s.notANumber = false;
 }
 
 void LayerPainter::LineState::Fold(int y)
@@ -788,6 +815,7 @@ void LayerPainter::DrawHistogram(CRPrimitive* p, const LineState& s, int x, cons
 
 void LayerPainter::FlushNarrowSpan(LineState& s, const QPen& pen)
 {
+    SettleSpan(s);
     if (s.HasSpan()) {
         m_painter.setPen(pen);
         m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
@@ -802,13 +830,12 @@ void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCal
 {
     const QColor down = p->GetColorDown();
     const float w = m_state.barWidth * 0.9f;
-    const int yHigh = Y(bar.high);
-    const int yLow = Y(bar.low);
     if (w <= 1) {
-        s.Fold(yHigh);
-        s.Fold(yLow);
+        s.FoldPrice(bar.high);
+        s.FoldPrice(bar.low);
         if (x == s.spanColumn)
             return;
+        SettleSpan(s);
         m_painter.setPen(ChartPen(down, 1, Qt::SolidLine));
         m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
         s.ResetSpan();
@@ -824,6 +851,8 @@ void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCal
         s.spanColumn = -1;
     }
 
+    const int yHigh = Y(bar.high);
+    const int yLow = Y(bar.low);
     const int h = int(w * 0.5f);
     const int border = w < 3.1f ? 0 : 1;
     const int body = int(w - float(border));
@@ -925,8 +954,8 @@ void LayerPainter::DrawGameModePanel(CRGraphLayer& layer, QPainter& painter)
     font.setPixelSize(14);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRect(left, 23, picture.width(), picture.height()), Qt::AlignCenter, layer.Context()->tr("gr0058"));
+    layer.GetWidget()->TextLayouts().Draw(painter, QRect(left, 23, picture.width(), picture.height()),
+        Qt::AlignCenter, layer.Context()->tr("gr0058"));
     painter.setRenderHints(hints, true);
     painter.setRenderHints(~hints, false);
 }

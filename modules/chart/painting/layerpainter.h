@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <limits>
 #include <vector>
 
 class CRGraphLayer;
@@ -64,10 +65,19 @@ private:
         int spanColumn = -1;
         std::vector<QLine> segments;
 
+        // Narrow candles fold their prices first and map the column's extremes to rows once:
+        // the rows are a monotonic function of the prices, so that the span is the same.
+        double lowestPrice = std::numeric_limits<double>::infinity();
+        double highestPrice = -std::numeric_limits<double>::infinity();
+        bool notANumber = false;
+
         void ResetSpan();
         void Fold(int y);
-        bool HasSpan() const { return spanTop <= spanBottom; }
+        void FoldPrice(double price);
+        bool HasSpan() const { return spanTop <= spanBottom || lowestPrice <= highestPrice || notANumber; }
     };
+    // The prices a line folded into its span, mapped to rows and folded in.
+    void SettleSpan(LineState& s) const;
 
     int X(int i) const;
     int Y(double value) const;

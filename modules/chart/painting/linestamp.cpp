@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kEntries = 8;
 // Wider pens are rare on a grid and their caps would need a wider strip.
 constexpr double kWidestPen = 8;
+constexpr int kBandRows = 90;
 } // namespace
 
 bool LineStamp::CanStamp(const QPainter& painter, const QPoint& from, const QPoint& to)
@@ -99,6 +100,17 @@ void LineStamp::DrawLine(QPainter& painter, const QPoint& from, const QPoint& to
         return;
     }
     const Entry& entry = Find(painter.pen(), to - from);
-    if (!entry.image.isNull())
-        painter.drawImage(from - entry.origin, entry.image);
+    if (entry.image.isNull())
+        return;
+    // The raster engine hands a copy of many rows to its worker threads, whatever its width: a
+    // column's strip is copied in bands short enough to stay on this thread.
+    const QPoint at = from - entry.origin;
+    const int height = entry.image.height();
+    if (height <= kBandRows) {
+        painter.drawImage(at, entry.image);
+        return;
+    }
+    for (int top = 0; top < height; top += kBandRows)
+        painter.drawImage(QPoint(at.x(), at.y() + top), entry.image,
+            QRect(0, top, entry.image.width(), std::min(kBandRows, height - top)));
 }

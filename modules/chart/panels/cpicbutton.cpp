@@ -2,6 +2,7 @@
 
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/customevent.h"
 
@@ -51,7 +52,9 @@ int CPicButton::UpdateStyle(QPainter& painter)
 {
     if (m_flags & kShowCaption) {
         painter.setFont(m_font.font());
-        m_captionRect = painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_caption);
+        m_captionRect = m_widget
+            ? m_widget->TextLayouts().Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, m_caption)
+            : painter.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, m_caption);
         SetSize(m_picture.width() + m_captionRect.width() + 8,
             std::max(m_picture.height(), m_captionRect.height()));
     } else {
@@ -72,7 +75,11 @@ void CPicButton::Draw(QPainter& painter)
     }
     painter.setPen(m_textColor);
     painter.setFont(m_font.font());
-    painter.drawText(QPoint(rect.left() + 4, rect.bottom() - 4), m_caption);
+    const QPoint baseline(rect.left() + 4, rect.bottom() - 4);
+    if (m_widget)
+        m_widget->TextLayouts().Draw(painter, baseline, m_caption);
+    else
+        painter.drawText(baseline, m_caption);
     if (m_flags & kUnderline) {
         painter.setPen(QPen(m_textColor, 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(QPoint(rect.left() + 4, rect.bottom() - 1),

@@ -3,6 +3,7 @@
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
@@ -41,25 +42,32 @@ void InstrumentPanel::Draw(QPainter& painter)
     painter.setFont(ModelFont(Model::FontModel::FontGraphGUINameInstrumentLabel));
     painter.setPen(Qt::black);
     const QRectF text(10.0, 27.0, pw, ph - 7);
+    auto draw = [&painter, widget](const QRectF& rect, int flags, const QString& words) {
+        if (widget)
+            widget->TextLayouts().Draw(painter, rect, flags, words);
+        else
+            painter.drawText(rect, flags, words);
+    };
     if (!m_instrumentName.contains(kUsd)) {
-        painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, m_instrumentName);
+        draw(text, Qt::AlignHCenter | Qt::AlignTop, m_instrumentName);
     } else {
         // The name stays centred as a whole while its parts are drawn in two colours.
-        const int w = painter.fontMetrics().horizontalAdvance(m_instrumentName);
+        const int w = widget ? widget->TextLayouts().Advance(painter, m_instrumentName)
+                             : painter.fontMetrics().horizontalAdvance(m_instrumentName);
         const qreal c = 10.0 + pw * 0.5;
         const QRectF r(c - w / 2, text.top(), w / 2 * 2 + 1, text.height());
         QString rest = m_instrumentName;
         rest.remove(kUsd);
         const bool usdFirst = m_instrumentName.startsWith(kUsd);
         painter.setPen(usdFirst ? kUsdColour : QColor(Qt::black));
-        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, usdFirst ? kUsd : rest);
+        draw(r, Qt::AlignLeft | Qt::AlignTop, usdFirst ? kUsd : rest);
         painter.setPen(usdFirst ? QColor(Qt::black) : kUsdColour);
-        painter.drawText(r, Qt::AlignRight | Qt::AlignTop, usdFirst ? rest : kUsd);
+        draw(r, Qt::AlignRight | Qt::AlignTop, usdFirst ? rest : kUsd);
     }
 
     painter.setFont(ModelFont(Model::FontModel::FontGraphGUINameTimeHorizonLabel));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(10.0, 55.0, pw, ph - 35), Qt::AlignHCenter | Qt::AlignTop, m_timeframeName);
+    draw(QRectF(10.0, 55.0, pw, ph - 35), Qt::AlignHCenter | Qt::AlignTop, m_timeframeName);
 
     painter.setRenderHint(QPainter::Antialiasing, hints.testFlag(QPainter::Antialiasing));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, hints.testFlag(QPainter::SmoothPixmapTransform));

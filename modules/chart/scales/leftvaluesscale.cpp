@@ -2,6 +2,7 @@
 
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
@@ -35,7 +36,7 @@ void LeftValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds,
     const QRect row(
         QPoint(GetChartRect().left() - 4 - textBounds.width(), GetTickY() - textBounds.height() / 2),
         textBounds.size());
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignTop, text);
+    GetLayer()->GetWidget()->TextLayouts().Draw(painter, row, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void LeftValuesScale::DrawHorizontalAxis(QPainter& painter)

@@ -1,6 +1,7 @@
 #include "modules/chart/scales/rightvaluesscale.h"
 
 #include "modules/chart/areas/crgraphlayer.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
@@ -31,7 +32,7 @@ void RightValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds
     const int top = GetTickY() - textBounds.height() / 2;
     const QRect strip(QPoint(GetChartRect().right() + 1, top),
         QPoint(GetChartRect().right() + GetScaleWidth(), top + textBounds.height() - 1));
-    painter.drawText(strip, Qt::AlignHCenter | Qt::AlignTop, text);
+    GetLayer()->GetWidget()->TextLayouts().Draw(painter, strip, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
 void RightValuesScale::DrawHorizontalAxis(QPainter& painter)

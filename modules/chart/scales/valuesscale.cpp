@@ -8,7 +8,7 @@
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/painting/textboundscache.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
@@ -124,9 +124,9 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
         font = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
     painter.setFont(font);
     // A label on a last value's row would be half covered by it: the row shows the last value alone.
+    TextLayoutCache& texts = widget->TextLayouts();
     const int labelHeight
-        = TextBoundsCache::Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
-              .height();
+        = texts.Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
     const std::vector<std::pair<int, int>> taken
         = SharesRowsWithLastValues() ? LastValueRows(labelHeight + 2) : std::vector<std::pair<int, int>>();
     for (int i = 1; i <= ticks.count; ++i) {
@@ -184,8 +184,9 @@ void ValuesScale::DrawLabel(QPainter& painter, double value, double pointSize)
 {
     painter.setPen(QColor(QRgb(GetArea()->GetProperties().textColor)));
     const QString text = QString::number(value, 'f', LabelDigits(float(pointSize)));
-    DrawValueLabel(
-        painter, TextBoundsCache::Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, text), text);
+    DrawValueLabel(painter,
+        m_layer->GetWidget()->TextLayouts().Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, text),
+        text);
 }
 
 void ValuesScale::DrawAxisTick(QPainter& painter, bool major)

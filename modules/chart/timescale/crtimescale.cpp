@@ -8,7 +8,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/crmtime.h"
-#include "modules/chart/painting/textboundscache.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/timescale/civiltime.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
@@ -230,15 +230,18 @@ struct CRTimeScale::LabelRow
 void CRTimeScale::DrawLabel(QPainter& painter, const LabelRow& row, const QString& text, int left) const
 {
     const QRect bounds
-        = TextBoundsCache::Bounds(painter, QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+        = m_widget->TextLayouts().Bounds(painter, QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     const int top = int(m_rect.top() + m_height * (row.coarse ? 0.5 : 0.02));
     painter.setPen(QColor(m_textColor));
-    painter.drawText(QRect(left, top, bounds.width(), bounds.height()), Qt::AlignCenter, text);
+    m_widget->TextLayouts().Draw(
+        painter, QRect(left, top, bounds.width(), bounds.height()), Qt::AlignCenter, text);
 }
 
 int CRTimeScale::TextWidth(QPainter& painter, const QString& text) const
 {
-    return TextBoundsCache::Bounds(painter, QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text).width();
+    return m_widget->TextLayouts()
+        .Bounds(painter, QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text)
+        .width();
 }
 
 void CRTimeScale::DrawRow(

@@ -289,11 +289,64 @@ CTimeScrollBar::Look CTimeScrollBar::CurrentLook() const
     return look;
 }
 
+bool CTimeScrollBar::ShowLook()
+{
+    if (!m_painted || !isVisible())
+        return false;
+    const Look now = CurrentLook();
+    if (now == m_paintedLook)
+        return true;
+    // The handle moved or changed its length and an end's arrow may have changed its state (a
+    // new bar): the bar repaints where the handle was and is and those arrows, clipped there,
+    // with a whole paint's pixels.
+    Look moved = now;
+    moved.handle = m_paintedLook.handle;
+    moved.atMinimum = m_paintedLook.atMinimum;
+    moved.atMaximum = m_paintedLook.atMaximum;
+    if (!(moved == m_paintedLook))
+        return false;
+    // A style may draw the handle's outline just outside its rectangle.
+    constexpr int kOutline = 2;
+    QRegion changed = m_paintedLook.handle.united(now.handle).adjusted(-kOutline, 0, kOutline, 0);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    if (now.atMinimum != m_paintedLook.atMinimum)
+        changed += style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, this);
+    if (now.atMaximum != m_paintedLook.atMaximum)
+        changed += style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, this);
+    update(changed);
+    return true;
+}
+
 void CTimeScrollBar::sliderChange(SliderChange change)
 {
-    if (m_painted && isVisible() && CurrentLook() == m_paintedLook)
+    if (m_settling > 0) {
+        m_settlingChanged = true;
         return;
-    QScrollBar::sliderChange(change);
+    }
+    if (!ShowLook())
+        QScrollBar::sliderChange(change);
+}
+
+CTimeScrollBar::Settling::Settling(CTimeScrollBar* bar)
+    : m_bar(bar)
+{
+    if (!m_bar)
+        return;
+    if (m_bar->m_settling++ == 0) {
+        m_bar->m_settlingFrom = m_bar->value();
+        m_bar->m_settlingChanged = false;
+    }
+}
+
+CTimeScrollBar::Settling::~Settling()
+{
+    if (!m_bar || --m_bar->m_settling > 0)
+        return;
+    if (m_bar->m_settlingChanged && !m_bar->ShowLook())
+        m_bar->QScrollBar::sliderChange(SliderValueChange);
+    if (m_bar->value() != m_bar->m_settlingFrom)
+        m_bar->OnValueChanged(m_bar->value());
 }
 
 void CTimeScrollBar::paintEvent(QPaintEvent* event)
@@ -305,7 +358,9 @@ void CTimeScrollBar::paintEvent(QPaintEvent* event)
 
 void CTimeScrollBar::OnValueChanged(int)
 {
-    m_widget->UpdateData();
+    // A settling bar tells the window once, of the value it ends at.
+    if (m_settling == 0)
+        m_widget->UpdateData();
 }
 
 void CTimeScrollBar::OnBnRightClicked()

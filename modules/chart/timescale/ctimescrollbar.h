@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QScrollBar>
 
@@ -67,6 +68,21 @@ public:
     void ToXml(CXMLWorkData* node, int zoomType) const;
     void FromXml(CXMLWorkData* node);
 
+    // While one lives, the bar's range, page and value may pass through states on their way
+    // (a window's data update sets them in steps): the bar shows, and tells the window of, only
+    // the state they end in, once the last one goes.
+    class Settling
+    {
+    public:
+        explicit Settling(CTimeScrollBar* bar);
+        ~Settling();
+        Settling(const Settling&) = delete;
+        Settling& operator=(const Settling&) = delete;
+
+    private:
+        QPointer<CTimeScrollBar> m_bar;
+    };
+
 public slots:
     void OnResize();
     void OnValueChanged(int value);
@@ -76,7 +92,8 @@ public slots:
 
 protected:
     // A change of range or value that leaves the bar's drawn look as it was repaints nothing: a
-    // new bar moves the handle by less than a pixel in a long history.
+    // new bar moves the handle by less than a pixel in a long history. One that moves the
+    // handle alone repaints where it was and where it is.
     void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -103,10 +120,16 @@ private:
         bool operator==(const Look& other) const;
     };
     Look CurrentLook() const;
+    // Repaints what a change of the look needs: nothing, the handle's old and new places and the
+    // arrows whose state changed, or the whole bar (false: the caller lets Qt repaint it).
+    bool ShowLook();
     void EndUserScroll();
 
     Look m_paintedLook;
     bool m_painted = false;
+    int m_settling = 0;
+    int m_settlingFrom = 0;
+    bool m_settlingChanged = false;
 
     int m_nScreenDataPoints = kDefaultScreenDataPoints;
     int m_valueCache = 0;

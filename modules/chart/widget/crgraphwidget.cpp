@@ -18,6 +18,8 @@
 #include "modules/chart/groups/clinechanges.h"
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
+#include "modules/chart/painting/liveframe.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
@@ -101,6 +103,8 @@ CRGraphWidget::CRGraphWidget(ChartContext* context, void* moduleHandle, QWidget*
     , m_messageProvider(std::make_unique<Msg::MessageProviderClient>(context->FrameworkModule()))
     , m_messageListWindow(std::make_unique<Msg::MessageListWindowClient>(context->FrameworkModule()))
     , m_quickAdd(std::make_unique<QuickAddRequest>())
+    , m_textLayouts(std::make_unique<TextLayoutCache>())
+    , m_liveFrame(std::make_unique<LiveFrame>())
 {
     if (auto fonts = context->GetProvider<font::Manager>())
         m_areaFont = QFont(fonts->GetFamily(font::GRAPH_GLOBAL), 8);

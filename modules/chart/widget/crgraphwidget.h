@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -36,6 +37,8 @@ class CRTimeScale;
 class CTimeScrollBar;
 class ChartInput;
 class CXMLWorkData;
+class LiveFrame;
+class TextLayoutCache;
 class QAction;
 class QDragEnterEvent;
 class QDragLeaveEvent;
@@ -248,10 +251,14 @@ public:
     // What new data or a scroll changes: the window less the widgets of its scroll bar row, whose
     // look no data changes (they repaint themselves when their own state changes).
     QRegion DataRegion() const;
-    void UpdateData() { update(DataRegion()); }
+    // New data repaints the window's live rectangles when that is all it changes, else the data
+    // region.
+    void UpdateData();
     void RepaintData() { repaint(DataRegion()); }
     // Once per full paint, by the first layer that paints.
     void DrawTimeScale(QPainter& painter);
+    // The laid-out texts of the window's labels, kept from paint to paint.
+    TextLayoutCache& TextLayouts() const { return *m_textLayouts; }
     // The areas' share of the window: all of it less the time strip and the scroll bar row.
     QRect GetChartRect() const;
     int GetLayerPrimitiveLinks(const CRGraphLayer* layer, std::vector<CPrimitiveLink>& out) const;
@@ -783,5 +790,23 @@ private:
     std::unique_ptr<QuickAddRequest> m_quickAdd;
     int m_savedZoom = 0;
     int m_copyCounter = 0;
+    // Counts the rebuilds of the time axis and the lines' slots that changed them.
     int m_positionsGeneration = 0;
+    std::unique_ptr<TextLayoutCache> m_textLayouts;
+    // What the window's last whole paint drew from, for the repaints of its live rectangles.
+    std::unique_ptr<LiveFrame> m_liveFrame;
+    // A data update asked for the live rectangles alone.
+    bool m_livePending = false;
+    // The widths of the price texts the value strips are measured by, kept for one font.
+    class ScaleTextWidths
+    {
+    public:
+        int Width(const QFont& font, const QString& text);
+
+    private:
+        QFont m_font;
+        QHash<QString, int> m_widths;
+    };
+    ScaleTextWidths m_boldScaleTexts;
+    ScaleTextWidths m_scaleTexts;
 };

@@ -4,8 +4,11 @@
 #include "common/utf16/fixedutf16.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/painting/exportvisitors.h"
+#include "modules/chart/painting/liveframe.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/skin/cskin.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/autoscrollbuttonview.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -14,6 +17,7 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -40,6 +44,8 @@ QString PriceText(const CRPrimitive* line, double value)
 }
 
 constexpr int kLeftTop = 0x21;
+// The row of the time scroll bar, under its widgets.
+constexpr QRgb kScrollRowColor = 0xF8F8F8;
 } // namespace
 
 void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
@@ -141,15 +147,21 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         return;
     if (!full && ((m_pictureValid && !m_inputRepaint) || m_hidden))
         return;
+    const TextLayoutCache::PaintScope texts(*m_textLayouts, painter);
     SetAreasRects(GetChartRect());
-    painter.eraseRect(0, 0, width(), height());
+    // The areas are filled with their own colour at once: only the rest is erased first.
+    QRegion erased(0, 0, width(), height());
+    for (const CRGraphArea* area : m_areas)
+        erased -= area->GetRect();
+    for (const QRect& rect : erased)
+        painter.eraseRect(rect);
     for (const CRGraphArea* area : m_areas)
         painter.fillRect(area->GetRect(), QColor(QRgb(area->GetProperties().backgroundColor)));
     m_timeScaleDirty = true;
     for (CRGraphArea* area : m_areas)
         area->Draw(painter, false);
     const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
-    painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(QRgb(0xF8F8F8)));
+    painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(kScrollRowColor));
     if (m_context->IsCrossCursorMode())
         DrawCrossCursor(painter);
     for (CRGraphArea* area : m_areas)
@@ -289,15 +301,13 @@ void CRGraphWidget::UpdateScaleWidth()
     const QFont areaFont = m_areas.empty() ? m_areaFont : m_areas.front()->GetProperties().font;
     QFont bold = areaFont;
     bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
     for (const CRIndicator* group : m_indicators) {
         const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
         if (!line || !MeasuresScale(line))
             continue;
         const BaseDpa::FieldType field = line->HasField(BaseDpa::HIGH) ? BaseDpa::HIGH : BaseDpa::VALUE;
         const double highest = line->FindMaxElement(field, 0, line->GetDataPointCount() - 1);
-        const QRect measured = boldMetrics.boundingRect(rect(), kLeftTop, PriceText(line, highest));
-        const int e = measured.right() - measured.left();
+        const int e = m_boldScaleTexts.Width(bold, PriceText(line, highest));
         if (e + 11 > m_rightScaleWidth)
             m_rightScaleWidth = e + 16;
     }
@@ -306,13 +316,11 @@ void CRGraphWidget::UpdateScaleWidth()
 
     int label = 0;
     if (!m_areas.empty() && m_lastValueLabel) {
-        const QFontMetrics metrics(areaFont);
         for (const CRIndicator* group : m_indicators) {
             const CRPrimitive* line = group->GetCount() > 0 ? (*group)[0] : nullptr;
             if (!group->IsRoot() || !line || !MeasuresScale(line))
                 continue;
-            const QRect measured = metrics.boundingRect(rect(), kLeftTop, PriceText(line, line->GetOpen(0)));
-            label = std::max(label, measured.right() - measured.left() + 11);
+            label = std::max(label, m_scaleTexts.Width(areaFont, PriceText(line, line->GetOpen(0))) + 11);
         }
     }
     if (m_leftScaleShown && !m_rightScaleShown && m_lastValueLabel)
@@ -323,6 +331,25 @@ void CRGraphWidget::UpdateScaleWidth()
         m_leftScaleWidth = 0;
     if (!m_rightScaleShown)
         m_rightScaleWidth = 0;
+}
+
+int CRGraphWidget::ScaleTextWidths::Width(const QFont& font, const QString& text)
+{
+    if (font != m_font) {
+        m_font = font;
+        m_widths.clear();
+    }
+    const auto found = m_widths.constFind(text);
+    if (found != m_widths.constEnd())
+        return *found;
+    constexpr int kMostTexts = 256;
+    if (m_widths.size() >= kMostTexts)
+        m_widths.clear();
+    // Left-aligned at the top-left corner: the width is the text's alone, whatever the rectangle.
+    const QRect measured = QFontMetrics(font).boundingRect(QRect(0, 0, 1, 1), kLeftTop, text);
+    const int width = measured.right() - measured.left();
+    m_widths.insert(text, width);
+    return width;
 }
 
 void CRGraphWidget::SetAreasLook(
@@ -336,12 +363,47 @@ void CRGraphWidget::SetAreasLook(
     update();
 }
 
-void CRGraphWidget::paintEvent(QPaintEvent*)
+void CRGraphWidget::UpdateData()
+{
+    QRegion live;
+    if (m_liveFrame->Predicts(*this, live)) {
+        m_livePending = true;
+        update(live);
+        return;
+    }
+    update(DataRegion());
+}
+
+// The window on the screen keeps what its paints drew. A paint of the live rectangles draws the
+// whole window clipped to them, so that they show what a whole paint would, once the rest is
+// known to be as it was; else the window is painted whole, and this paint leaves the screen as
+// it was meanwhile (the window paints every pixel it covers, so that nothing paints under it).
+void CRGraphWidget::paintEvent(QPaintEvent* event)
 {
     if (m_loading || m_hidden || m_stopped)
         return;
+    // Under the scroll bar row alone (a child there repainting itself) the window draws the
+    // row's colour and nothing of its areas, which all lie above the row.
+    const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
+    if (!m_livePending && barHeight > 0
+        && !event->region().intersects(QRect(0, 0, width(), height() - barHeight))) {
+        QPainter painter(this);
+        painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(kScrollRowColor));
+        return;
+    }
+    const bool whole = (DataRegion() - event->region()).isEmpty();
+    const bool live = m_livePending && !whole;
+    m_livePending = false;
+    if (live && !m_liveFrame->Holds(*this)) {
+        m_liveFrame->Forget();
+        update(DataRegion());
+        return;
+    }
     QPainter painter(this);
     DrawAll(painter, true);
+    painter.end();
+    if (whole)
+        m_liveFrame->Take(*this);
 }
 
 void CRGraphWidget::OnSaveImgToFile()

@@ -13,6 +13,7 @@
 #include "modules/chart/toolbar/graphtoolbarmodel.h"
 #include "modules/chart/undo/commandfactory.h"
 #include "modules/chart/visitors/chartvisitors.h"
+#include "modules/chart/widget/cfinddatedata.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -238,6 +239,13 @@ void CRGraphWidget::UpdatePrimitivePositions()
     if (m_loading)
         return;
     ++m_positionsGeneration;
+    // A rebuild that leaves the axis and every line's slots as they were (a game's quote on its
+    // last bar) keeps the generation.
+    const std::vector<long> times = m_timeScale->GetTimes();
+    std::vector<std::vector<int>> lineSlots;
+    for (const CRIndicator* group : m_indicators)
+        for (int i = 0; i < group->GetCount(); ++i)
+            lineSlots.push_back((*group)[i]->GetPositions());
     m_axisSignature = AxisSignature();
     m_futureSlots
         = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;
@@ -303,7 +311,7 @@ void CRGraphWidget::UpdatePrimitivePositions()
         }
     }
 
-    const std::vector<long>& times = m_timeScale->GetTimes();
+    const std::vector<long>& axis = m_timeScale->GetTimes();
     for (CRIndicator* group : m_indicators) {
         for (int g = 0; g < group->GetCount(); ++g) {
             CRPrimitive* line = (*group)[g];
@@ -314,13 +322,22 @@ void CRGraphWidget::UpdatePrimitivePositions()
                 group->Reset();
             line->ClearPos();
             int i = 0;
-            for (size_t slot = 0; slot < times.size() && i < count; ++slot) {
-                if (line->GetTime(i) == times[slot])
+            for (size_t slot = 0; slot < axis.size() && i < count; ++slot) {
+                if (line->GetTime(i) == axis[slot])
                     line->AddPos(i++);
                 else
                     line->AddPos(-1);
             }
         }
+    }
+    if (axis == times) {
+        bool same = true;
+        size_t k = 0;
+        for (const CRIndicator* group : m_indicators)
+            for (int i = 0; same && i < group->GetCount(); ++i, ++k)
+                same = k < lineSlots.size() && (*group)[i]->GetPositions() == lineSlots[k];
+        if (same && k == lineSlots.size())
+            --m_positionsGeneration;
     }
 
     SetScrollbarValues(false);

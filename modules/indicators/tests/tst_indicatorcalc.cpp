@@ -1,4 +1,5 @@
 #include "modules/indicators/base/slidinglowhigh.h"
+#include "modules/indicators/base/windowlowhigh.h"
 #include "modules/indicators/module/cstudycalcmodule.h"
 #include "modules/indicators/tests/barseries.h"
 #include "modules/indicators/tests/indicatorfixture.h"
@@ -120,6 +121,8 @@ private slots:
     void runningAveragesGiveTheSeriesSteps_data();
     void runningAveragesGiveTheSeriesSteps();
     void aroonWindowsGiveTheSeriesSearch();
+    void oscillatorsGiveTheSeriesSteps_data();
+    void oscillatorsGiveTheSeriesSteps();
 
 private:
     ZqTest::FakeCore m_core;
@@ -413,14 +416,21 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("again");
     // Every remainder by two, four and eight of the first full window and of the bars after it.
     for (const int period : { 1, 2, 14, 15 }) {
         for (const int bars : { 40, 41, 42, 43, 44, 45, 46, 47 }) {
             const QByteArray row = QByteArray::number(period) + " of " + QByteArray::number(bars);
-            QTest::newRow("weighted " + row) << "WMA" << period << bars;
-            QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars;
-            QTest::newRow("CCI " + row) << "CCI" << period << bars;
+            QTest::newRow("weighted " + row) << "WMA" << period << bars << -1;
+            QTest::newRow("Bollinger " + row) << "Bollinger" << period << bars << -1;
+            QTest::newRow("CCI " + row) << "CCI" << period << bars << -1;
         }
+    }
+    // A bar with the time of the one before, inside a block of bars and at a block's start.
+    for (const int again : { 29, 32 }) {
+        const QByteArray row = "14 of 44, bar " + QByteArray::number(again) + " seen again";
+        QTest::newRow("Bollinger " + row) << "Bollinger" << 14 << 44 << again;
+        QTest::newRow("CCI " + row) << "CCI" << 14 << 44 << again;
     }
 }
 
@@ -429,8 +439,15 @@ void tst_IndicatorCalc::twoBarsAtATimeGiveTheSeriesSteps()
     QFETCH(QString, kind);
     QFETCH(int, period);
     QFETCH(int, bars);
+    QFETCH(int, again);
     using namespace Common::DataArray;
-    BarSeries series(bars);
+    BarSeries random(bars);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < bars; ++i)
+        table.push_back(random.bar(i));
+    if (again > 0)
+        table[size_t(again)].time = table[size_t(again) - 1].time;
+    BarSeries series(table, { 'I', 1, 0 });
     const bool weighted = kind == QLatin1String("WMA");
     const bool cci = kind == QLatin1String("CCI");
     const std::vector<std::pair<const char*, double>> keys { { "Should", period }, { "CalcDepth", -1 } };
@@ -578,6 +595,106 @@ void tst_IndicatorCalc::aroonWindowsGiveTheSeriesSearch()
         ++k;
     }
     QCOMPARE(lines[0]->getCount(), k);
+}
+
+void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("again");
+    for (const char* kind : { "Chaikin Oscillator", "Williams' %R", "RSI" }) {
+        QTest::newRow(QByteArray(kind) + ", bars in a row") << kind << -1;
+        QTest::newRow(QByteArray(kind) + ", a bar seen again past the warm-up") << kind << 30;
+        QTest::newRow(QByteArray(kind) + ", a bar seen again in the warm-up") << kind << 4;
+    }
+}
+
+// The Chaikin oscillator runs its money flow's sum and both averages with their states held for
+// the run, Williams' %R and RSI their smoothing; each line has the series' own steps (for Chaikin
+// the sum of the flows and the exponential averages of 3 and 10 of that sum, for %R the window's
+// low and high and a simple average of 3 of the values, for RSI a simple average of 3 of its
+// unsmoothed line), also where a bar comes again with the time of the one before.
+void tst_IndicatorCalc::oscillatorsGiveTheSeriesSteps()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, again);
+    using namespace Common::DataArray;
+    BarSeries random(60);
+    std::vector<coreCalcDpa> table;
+    for (int i = 0; i < random.count(); ++i)
+        table.push_back(random.bar(i));
+    if (again > 0)
+        table[size_t(again)].time = table[size_t(again) - 1].time;
+    BarSeries series(table, { 'I', 1, 0 });
+    const bool chaikin = kind.startsWith("Chaikin");
+    const bool rsi = kind == "RSI";
+    CBaseIndicator* indicator = chaikin ? MakeWith(m_core, kind, "MA", { { "CalcDepth", -1 } }, &Item[12])
+        : rsi
+        ? MakeWith(m_core, kind, "RSI", { { "ShouldAverage", 3 }, { "CalcDepth", -1 } }, &Item[12])
+        : MakeWith(m_core, kind, "WillRange", { { "PeriodSmooth", 3 }, { "CalcDepth", -1 } }, &Item[12]);
+    QVERIFY(indicator);
+    Bind(indicator, series.array());
+    // The first step's values, a line of points at the bars' times.
+    std::vector<coreCalcDpa> values;
+    std::vector<long long> times;
+    if (rsi) {
+        // The unsmoothed line, the third of its working lines.
+        const auto* raw = indicator->GetLines()[2].get();
+        for (int i = 0; i < raw->getCount(); ++i)
+            values.push_back(*raw->at(i));
+        QVERIFY(values.size() > 40);
+    } else if (chaikin) {
+        std::vector<coreCalcDpa> flows;
+        for (const coreCalcDpa& bar : table) {
+            const double range = bar.high - bar.low;
+            const double flow
+                = range == 0 ? 0.0 : ((bar.close - bar.low) - (bar.high - bar.close)) / range * bar.volume;
+            flows.push_back({ bar.time, flow, flow, flow, flow, 0 });
+        }
+        BarSeries flowSeries(flows, { 'I', 1, 0 });
+        CCandleDataPointArray flowSteps(&Item[13], flowSeries.array());
+        workResultData total;
+        for (int i = 0; i < int(flows.size()); ++i) {
+            double sum = 0;
+            QCOMPARE(flowSteps.CumData(i, CandleClose, total, &sum), 0);
+            values.push_back({ flows[size_t(i)].time, sum, sum, sum, sum, 0 });
+        }
+    } else {
+        CCandleDataPointArray bars(&Item[13], series.array());
+        for (int i = 0; i < int(table.size()); ++i) {
+            double low = 0;
+            double high = 0;
+            if (!Indicators::WindowLowHigh(bars, i, 14, &low, &high))
+                continue;
+            const double value = high == low ? 0 : (high - table[size_t(i)].close) / (high - low) * -100;
+            values.push_back({ table[size_t(i)].time, value, value, value, value, 0 });
+        }
+    }
+    BarSeries valueSeries(values, { 'I', 1, 0 });
+    CCandleDataPointArray valueSteps(&Item[14], valueSeries.array());
+    workResultData fastState;
+    workResultData slowState;
+    const auto* line = indicator->GetOutLines()[chaikin || rsi ? 0 : 1];
+    int k = 0;
+    for (int i = 0; i < int(values.size()); ++i) {
+        double want = 0;
+        if (chaikin) {
+            double fast = 0;
+            double slow = 0;
+            const int noFast = valueSteps.averagedDataE(i, 3, CandleClose, fastState, &fast);
+            const int noSlow = valueSteps.averagedDataE(i, 10, CandleClose, slowState, &slow);
+            if (noFast || noSlow)
+                continue;
+            want = fast - slow;
+        } else if (valueSteps.averagedData(i, 3, CandleClose, fastState, &want) != 0) {
+            continue;
+        }
+        QVERIFY(k < line->getCount());
+        QCOMPARE(line->at(k)->time, values[size_t(i)].time);
+        const double got = line->at(k)->close;
+        QVERIFY2(std::memcmp(&got, &want, sizeof want) == 0, qPrintable(QString::number(i)));
+        ++k;
+    }
+    QCOMPARE(line->getCount(), k);
 }
 
 QTEST_MAIN(tst_IndicatorCalc)

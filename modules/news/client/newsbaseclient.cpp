@@ -1,7 +1,7 @@
 #include "modules/news/client/newsbaseclient.h"
 
 #include "framework/log/loghelper.h"
-#include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/context/newscontext.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "net/job/jobmanager.h"
@@ -23,9 +23,9 @@ std::unique_ptr<Communication::Socket> ProxySocket(const Communication::CProxySe
             proxy, CZqSocket::FamilyInet, CZqSocket::TypeStream, CZqSocket::ProtocolTcp, false));
 }
 
-CNewsfeedModule* ClientModule()
+NewsContext* ClientModule()
 {
-    return dynamic_cast<CNewsfeedModule*>(GetModule());
+    return NewsContext::Instance();
 }
 } // namespace
 

@@ -26,7 +26,7 @@ class CProxySettings;
 
 namespace NewsfeedModule {
 
-class CNewsfeedModule;
+class NewsContext;
 class CSingleLanguageNewsManager;
 
 // The link to the news server for one news language: login, the first history, real time, and
@@ -90,7 +90,7 @@ private:
     CListJob m_bodyJobs;
     CSingleLanguageNewsManager* m_owner;
     // The module the client was made for: a client that goes last never looks it up again.
-    CNewsfeedModule* m_module;
+    NewsContext* m_module;
     int m_workState = WorkLogin;
     std::unique_ptr<Decoder> m_decoder;
     QString m_language;

@@ -6,8 +6,8 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/dialogs/propertydialog.h"
 #include "modules/news/api/newsindicatorrecords.h"
+#include "modules/news/context/newscontext.h"
 #include "modules/news/languages/languages.h"
-#include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "services/properties/dpaserialization.h"
@@ -91,7 +91,7 @@ void CNewsIndicator::RetryLater(unsigned mode)
 
 void CNewsIndicator::CreateEmitData(int code)
 {
-    CNewsfeedModule* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+    NewsContext* module = NewsContext::Instance();
     if (!module)
         return;
     coreInfoCreateIndicator record;
@@ -250,7 +250,7 @@ void CNewsIndicator::ApplyPropertyIndicator(coreTypeUpdateDpa& update)
 void CNewsIndicator::SetLanguage(const QString& code, coreTypeUpdateDpa& update)
 {
     update.kind = ZQ_UPDATE_ALL;
-    CNewsfeedModule* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+    NewsContext* module = NewsContext::Instance();
     if (module && module->GetNewsManager())
         module->GetNewsManager()->IndicatorChangeLanguage(*this, code);
 }
@@ -269,7 +269,7 @@ void CNewsIndicator::ApplyPropertyDialog()
     ApplyPropertyIndicator(update);
     if (update.kind == ZQ_UPDATE_ALL)
         calculat(1);
-    CNewsfeedModule* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+    NewsContext* module = NewsContext::Instance();
     if (!module)
         return;
     // An undo milestone.

@@ -1,7 +1,8 @@
 #include "modules/news/indicators/indicatorwithoutbase.h"
 
+#include "api/dataitemmessages.h"
+#include "modules/news/context/newscontext.h"
 #include "modules/news/indicators/pages/indicatorwithoutbaseparameters.h"
-#include "modules/news/module/cnewsfeedmodule.h"
 #include "modules/news/store/csinglenews.h"
 
 #include <vector>
@@ -36,7 +37,7 @@ void IndicatorWithoutBase::ChangeInstrument(int index)
     if (index == 0) {
         symbol.clear();
     } else if (index > 0) {
-        CNewsfeedModule* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+        NewsContext* module = NewsContext::Instance();
         const QStringList identifiers = module ? module->GetInstrumentsIdentifiers() : QStringList();
         if (index <= identifiers.size())
             symbol = identifiers.at(index - 1);

@@ -30,6 +30,7 @@
 #include "modules/news/indicators/cnewsindicator.h"
 #include "modules/news/languages/languages.h"
 #include "modules/news/module/newseventhandler.h"
+#include "modules/news/module/shownewsbodyevent.h"
 #include "modules/news/settings/newspropertyproviderfactory.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/windows/formnews.h"
@@ -426,6 +427,12 @@ void CNewsfeedModule::ShowNews(int id)
 {
     if (m_newsManager)
         m_newsManager->ShowNews(id);
+}
+
+void CNewsfeedModule::PostShowNews(int newsId)
+{
+    if (m_eventHandler)
+        QCoreApplication::postEvent(m_eventHandler.get(), new ShowNewsBodyEvent(newsId));
 }
 
 void CNewsfeedModule::AddObject(QObject* object)

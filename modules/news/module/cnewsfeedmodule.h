@@ -5,7 +5,8 @@
 #include "api/transportconfig.h"
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
-#include "modules/news/module/newstranslations.h"
+#include "modules/news/context/newscontext.h"
+#include "modules/news/context/newstranslations.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -45,11 +46,9 @@ void CloseXML(void*& handle, CXMLWorkData*& xml);
 
 // The news module ("Windowcomponent", "QUORVEL", "zqNewsVantor"): its messages, the worker
 // thread the news clients run on, the news manager, the servers, login, proxy and link state.
-class CNewsfeedModule : public CModule
+class CNewsfeedModule : public CModule, public NewsContext
 {
 public:
-    using ServerList = std::shared_ptr<std::list<Communication::RemoteAddress>>;
-
     static constexpr int DefaultFirstPort = 443;
     static constexpr int DefaultSecondPort = 110;
     static constexpr int ProxyTestFirstPort = 80;
@@ -73,48 +72,51 @@ public:
     int OnMainWindowClosing() override;
     int OnStopModule() override;
 
-    Communication::JobManager* GetJobManager() const { return m_jobs; }
-    Communication::SocketManager* GetSocketManager() const { return m_sockets; }
+    // The news context, over the module's own state and the framework's.
+    ZQ_SEND_MESSAGE GetSendFunction() const override { return CModule::GetSendFunction(); }
+    void* GetCoreHandle() const override { return CModule::GetCoreHandle(); }
+    void* GetEventInterface() const override { return CModule::GetEventInterface(); }
+    int SendMessageCheckMain(void* object, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) const override
+    {
+        return CModule::SendMessageCheckMain(object, message, p1, p2);
+    }
+    Communication::JobManager* GetJobManager() const override { return m_jobs; }
+    Communication::SocketManager* GetSocketManager() const override { return m_sockets; }
     Communication::WorkingThread* GetWorkingThread() const { return m_thread.get(); }
-    CNewsManager* GetNewsManager() { return m_newsManager.get(); }
-    const CNewsManager* GetNewsManager() const { return m_newsManager.get(); }
+    CNewsManager* GetNewsManager() override { return m_newsManager.get(); }
+    const CNewsManager* GetNewsManager() const override { return m_newsManager.get(); }
     NewsEventHandler* GetEventHandler() const { return m_eventHandler.get(); }
-    void* GetShellModuleHandle() const { return m_mainWindowInterface; }
-    QWidget* GetMainWindowHandle() const { return m_mainWindow; }
-    QString GetCurrentLanguage() const { return m_currentLanguage; }
+    void* GetShellModuleHandle() const override { return m_mainWindowInterface; }
+    QWidget* GetMainWindowHandle() const override { return m_mainWindow; }
+    QString GetCurrentLanguage() const override { return m_currentLanguage; }
     void SetCurrentLanguage(const QString& code) { m_currentLanguage = code; }
-    // The account's folder under the users' data folder; false without a logged-in account.
-    bool GetAccountPath(QString& path) const;
+    bool GetAccountPath(QString& path) const override;
     const QString& GetAccountName() const { return m_accountName; }
-    void EmitEventIndicator(coreInfoCreateIndicator* record, int code);
+    void EmitEventIndicator(coreInfoCreateIndicator* record, int code) override;
     void ShowNews(int id);
-    // Objects the end of a session deletes; the tracking itself never deletes.
-    void AddObject(QObject* object);
-    void DeleteObject(QObject* object);
+    void PostShowNews(int newsId) override;
+    void AddObject(QObject* object) override;
+    void DeleteObject(QObject* object) override;
     const std::set<FormNews*>& GetWindows() const { return m_windows; }
     // Whether the object is one of the open news windows; the result of the save or load then.
     bool SerializeWidget(void* object, const coreSzNode* node, FormOfSerialization form, int& result);
 
-    QStringList GetInstrumentsAliases() const;
-    QStringList GetInstrumentsIdentifiers() const;
-    // The filters new indicators start with: important news only, rate of change.
-    void GetNewsFilters(bool& important, bool& rateOfChange) const;
+    QStringList GetInstrumentsAliases() const override;
+    QStringList GetInstrumentsIdentifiers() const override;
+    void GetNewsFilters(bool& important, bool& rateOfChange) const override;
 
     // Servers, login, proxy and link state.
-    ServerList GetListNewsServers();
-    // Safe from any thread: the values of the last refresh on the GUI thread.
-    QString GetLogin() const;
-    QString GetPassword() const;
-    // On the GUI thread: asks the dealing desk and reads the password setting again.
-    void RefreshLoginData();
-    void GetProxyData(mwiProxyState& state);
+    ServerList GetListNewsServers() override;
+    QString GetLogin() const override;
+    QString GetPassword() const override;
+    void RefreshLoginData() override;
+    void GetProxyData(mwiProxyState& state) override;
     void UpdateProxySettings();
     void setCurrentConfig(const TransportConfig* config);
     int EGameModeOn(const ZQEvent& event);
     int EGameModeOff(const ZQEvent& event);
     int MWITestProxy(ZQ_WPARAM p1, ZQ_LPARAM p2);
-    // Safe from any thread; the main window hears of it on the GUI thread.
-    void ChangeStatusConnect();
+    void ChangeStatusConnect() override;
 
 private:
     void GetInterfaces();

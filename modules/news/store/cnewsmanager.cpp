@@ -2,10 +2,10 @@
 
 #include "common/settings/csettingsio.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/news/context/newscontext.h"
+#include "modules/news/context/newstranslations.h"
 #include "modules/news/indicators/cnewsindicator.h"
 #include "modules/news/languages/languages.h"
-#include "modules/news/module/cnewsfeedmodule.h"
-#include "modules/news/module/newstranslations.h"
 #include "modules/news/store/csinglelanguagenewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "net/proxy/cproxysettings.h"
@@ -16,9 +16,9 @@
 namespace NewsfeedModule {
 
 namespace {
-CNewsfeedModule* ManagerModule()
+NewsContext* ManagerModule()
 {
-    return dynamic_cast<CNewsfeedModule*>(GetModule());
+    return NewsContext::Instance();
 }
 
 // The interface languages that have a news feed of their own; any other reads English.
@@ -88,7 +88,7 @@ CSingleLanguageNewsManager* CNewsManager::GetNewsContainer(const QString& langua
     auto found = m_stores.find(code);
     if (found != m_stores.end())
         return found->second;
-    CNewsfeedModule* module = ManagerModule();
+    NewsContext* module = ManagerModule();
     mwiProxyState state {};
     if (module) {
         module->RefreshLoginData();
@@ -114,7 +114,7 @@ CSingleLanguageNewsManager* CNewsManager::GetNewsContainer(const QString& langua
 
 int CNewsManager::CreateIndicator(coreCreateIndicator* record)
 {
-    CNewsfeedModule* module = ManagerModule();
+    NewsContext* module = ManagerModule();
     CSingleLanguageNewsManager* store
         = GetNewsContainer(module ? module->GetCurrentLanguage() : QString::fromLatin1(Languages::ENG));
     return store ? store->CreateIndicator(record) : 1;

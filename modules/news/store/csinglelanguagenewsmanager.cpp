@@ -3,12 +3,12 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/levels/settingsserializer.h"
 #include "framework/log/loghelper.h"
+#include "modules/news/context/newscontext.h"
 #include "modules/news/indicators/cindicatorscontainer.h"
 #include "modules/news/indicators/cnewsindicator.h"
 #include "modules/news/indicators/csamplenewsindicator.h"
 #include "modules/news/indicators/indicatorwithoutbase.h"
-#include "modules/news/module/cnewsfeedmodule.h"
-#include "modules/news/module/connector.h"
+#include "modules/news/store/connector.h"
 #include "modules/news/store/csinglenews.h"
 #include "modules/news/store/shownewsevent.h"
 #include "modules/news/windows/newsformdialog.h"
@@ -27,9 +27,9 @@
 namespace NewsfeedModule {
 
 namespace {
-CNewsfeedModule* StoreModule()
+NewsContext* StoreModule()
 {
-    return dynamic_cast<CNewsfeedModule*>(GetModule());
+    return NewsContext::Instance();
 }
 
 QString Text(const char16_t* units, int capacity)
@@ -50,7 +50,7 @@ CSingleLanguageNewsManager::CSingleLanguageNewsManager(
     , m_linkPhrases(language)
     , m_keyWords(language)
 {
-    CNewsfeedModule* module = StoreModule();
+    NewsContext* module = StoreModule();
     Communication::JobManager* jobs = module ? module->GetJobManager() : nullptr;
     Communication::SocketManager* sockets = module ? module->GetSocketManager() : nullptr;
     if (!jobs || !sockets) {
@@ -209,7 +209,7 @@ void CSingleLanguageNewsManager::ShowNewsWidget(int id) const
             return;
         item = it->second->Clone();
     }
-    CNewsfeedModule* module = StoreModule();
+    NewsContext* module = StoreModule();
     QWidget* parent = module ? module->GetMainWindowHandle() : nullptr;
     // The dialog may go with its parent window first; the holder then deletes nothing.
     auto* window = new NewsFormDialog(parent, item);
@@ -262,7 +262,7 @@ void CSingleLanguageNewsManager::LoadLinkPhrases(const Common::CSettings& file)
 // The instrument's name becomes part of a file name: one that is no plain name gives no file.
 QString CSingleLanguageNewsManager::CreateNameFleshNews(const coreNameInstrument& instrument) const
 {
-    CNewsfeedModule* module = StoreModule();
+    NewsContext* module = StoreModule();
     QString folder;
     if (!module || !module->GetAccountPath(folder) || folder.isEmpty())
         return QString();
@@ -298,7 +298,7 @@ int CSingleLanguageNewsManager::CreateIndicator(coreCreateIndicator* record)
         return 1;
     bool important = false;
     bool rateOfChange = false;
-    if (CNewsfeedModule* module = StoreModule())
+    if (NewsContext* module = StoreModule())
         module->GetNewsFilters(important, rateOfChange);
     indicator->SetImportantFilter(important);
     indicator->SetCalculateFilter(rateOfChange);

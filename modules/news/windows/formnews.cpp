@@ -7,7 +7,7 @@
 #include "gui/models/qmlcursor.h"
 #include "gui/models/translatemodel.h"
 #include "gui/quick/qmltypes.h"
-#include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/context/newscontext.h"
 #include "modules/news/windows/newsmodel.h"
 #include "services/files/desktop.h"
 
@@ -20,7 +20,7 @@ namespace NewsfeedModule {
 namespace {
 QStringList Aliases()
 {
-    auto* module = dynamic_cast<CNewsfeedModule*>(GetModule());
+    auto* module = NewsContext::Instance();
     return module ? module->GetInstrumentsAliases() : QStringList();
 }
 } // namespace

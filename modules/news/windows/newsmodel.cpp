@@ -6,15 +6,12 @@
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/quick/qmltypes.h"
 #include "modules/news/api/newsdatapoint.h"
-#include "modules/news/module/cnewsfeedmodule.h"
-#include "modules/news/module/newseventhandler.h"
-#include "modules/news/module/shownewsbodyevent.h"
+#include "modules/news/context/newscontext.h"
 #include "modules/news/store/cnewsmanager.h"
 #include "modules/news/store/csinglenews.h"
 #include "services/instruments/storage/commoninstrument.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cstring>
@@ -23,9 +20,9 @@ namespace NewsfeedModule {
 
 namespace {
 
-CNewsfeedModule* ListModule()
+NewsContext* ListModule()
 {
-    return dynamic_cast<CNewsfeedModule*>(GetModule());
+    return NewsContext::Instance();
 }
 
 QString ListTr(const char* key)
@@ -147,7 +144,7 @@ int NewsModel::IdToIndex(int id) const
 
 void NewsModel::AddNews(int newsId, Mark mark)
 {
-    CNewsfeedModule* module = ListModule();
+    NewsContext* module = ListModule();
     std::shared_ptr<CSingleNews> news
         = module && module->GetNewsManager() ? module->GetNewsManager()->FindNews(newsId) : nullptr;
     if (!news)
@@ -210,7 +207,7 @@ void NewsModel::UpdateData(const coreTypeUpdateDpa& update)
                     const size_t before = m_news.size();
                     if (kind == 0) {
                         // Announced only once the store knows the id.
-                        CNewsfeedModule* module = ListModule();
+                        NewsContext* module = ListModule();
                         if (!module || !module->GetNewsManager() || !module->GetNewsManager()->FindNews(id))
                             continue;
                         beginInsertRows(QModelIndex(), 0, 0);
@@ -366,9 +363,9 @@ int NewsModel::GetSelectedIndex() const
 
 void NewsModel::ClickNews(int newsId)
 {
-    CNewsfeedModule* module = ListModule();
-    if (module && module->GetEventHandler())
-        QCoreApplication::postEvent(module->GetEventHandler(), new ShowNewsBodyEvent(newsId));
+    NewsContext* module = ListModule();
+    if (module)
+        module->PostShowNews(newsId);
 }
 
 void NewsModel::SlotOnContextMenu(int x, int y)

@@ -21,6 +21,9 @@ class Item;
 namespace TableGui {
 class HighlightManager;
 }
+namespace model {
+class FeedDigits;
+}
 
 class QuotesContext
 {
@@ -55,6 +58,8 @@ public:
     virtual std::shared_ptr<Common::ProcessMemoryInfo> GetProcessMemoryInfo() const = 0;
     // The highlight every table takes part in; empty outside the module's start and stop.
     virtual std::shared_ptr<TableGui::HighlightManager> GetHighlightManager() const = 0;
+    // The quote feed's digits of each instrument, which the rows show.
+    virtual model::FeedDigits& GetFeedDigits() = 0;
 
 protected:
     QuotesContext() = default;

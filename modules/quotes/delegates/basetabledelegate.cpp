@@ -26,7 +26,34 @@ BaseTableDelegate::BaseTableDelegate(Gui::FormSettingsTableModel& settings, QObj
 
 QSize BaseTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 20);
+    Watch(index.model());
+    const qsizetype length = index.data(Qt::DisplayRole).toString().size();
+    const auto kept = m_sizes.find({ index.row(), index.column() });
+    if (kept != m_sizes.end() && kept->second.textLength == length && kept->second.font == option.font)
+        return kept->second.size;
+    const QSize size(QStyledItemDelegate::sizeHint(option, index).width(), 20);
+    m_sizes[{ index.row(), index.column() }] = CellSize { option.font, length, size };
+    return size;
+}
+
+void BaseTableDelegate::Watch(const QAbstractItemModel* model) const
+{
+    if (model == m_watched)
+        return;
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_sizes.clear();
+    m_watched = model;
+    if (!model)
+        return;
+    const auto forget = [this] { m_sizes.clear(); };
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
 }
 
 void BaseTableDelegate::SetFonts(const QFont& quote, const QFont& description)

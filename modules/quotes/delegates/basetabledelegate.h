@@ -5,7 +5,11 @@
 #include <QHash>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyledItemDelegate>
+
+#include <map>
+#include <utility>
 
 namespace Gui {
 class FormSettingsTableModel;
@@ -20,6 +24,9 @@ class BaseTableDelegate : public QStyledItemDelegate
 public:
     BaseTableDelegate(Gui::FormSettingsTableModel& settings, QObject* parent);
 
+    // A cell's size is measured once and kept until the cell's look changes: its font, the
+    // length of its text (the quote texts' digits are of one width) or the rows of the model.
+    // The view asks for the size of every cell of a row at each change of the row.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     void SetBackground(const QColor& even, const QColor& odd);
@@ -46,8 +53,17 @@ protected:
     QPixmap Picture(const QString& path) const;
 
 private:
+    struct CellSize
+    {
+        QFont font;
+        qsizetype textLength = 0;
+        QSize size;
+    };
+
     QFont QuoteFont() const;
     QFont DescriptionFont() const;
+    // Follows the rows of the model the sizes were measured on; another model starts afresh.
+    void Watch(const QAbstractItemModel* model) const;
 
     QString m_separator;
     QMap<QString, QString> m_directionPictures;
@@ -58,6 +74,8 @@ private:
     bool m_ownFonts = false;
     QFont m_quoteFont;
     QFont m_descriptionFont;
+    mutable std::map<std::pair<int, int>, CellSize> m_sizes;
+    mutable QPointer<const QAbstractItemModel> m_watched;
 };
 
 } // namespace QuotesModule

@@ -8,6 +8,7 @@
 #include "api/eventmessages.h"
 #include "api/modulemessages.h"
 #include "api/quotesmessages.h"
+#include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "common/text/fixedcopy.h"
@@ -18,6 +19,7 @@
 #include "framework/module/componentname.h"
 #include "framework/proxies/cmainwindowmodulewrapper.h"
 #include "framework/proxies/idsmodulewrapper.h"
+#include "framework/proxies/linkmodulewrapper.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
@@ -90,6 +92,12 @@ int CQuotesModule::OnStopModule()
 {
     if (GetSendFunction())
         m_core->CoreEventUnSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
+    if (m_listSubscribed) {
+        CORE_OBJECT_SYSTEM subscriber { m_interface, this };
+        LinkModuleWrapper().SendMessage(
+            ZQTR_DEL_SUBSCRIBE_LIST_INSTRUMENT, reinterpret_cast<ZQ_WPARAM>(&subscriber), 0);
+    }
+    m_listSubscribed = false;
     m_highlightManager.reset();
     return 0;
 }
@@ -102,11 +110,15 @@ int CQuotesModule::OnStartModule()
     m_mainWindowInterface = m_core->CoreGetInterface("MAINWINDOW", "QUORVEL", "");
     ListDealingInterfaces();
     ListAccounts();
-    // Subscribing makes the event when no module has yet.
+    // Subscribing makes the event when no other module has made it.
     m_core->CoreEventSubscribe(QLatin1String(kHighlightEvent), m_interface, this);
     m_highlightEvent = m_core->CoreEventGet(QLatin1String(kHighlightEvent));
     m_highlightManager = std::make_shared<TableGui::HighlightManager>(this);
     m_highlightManager->Init();
+    // The rows show the feed's digits: they read them again whenever the link's list changes.
+    m_listSubscribed
+        = GetSendFunction() && LinkModuleWrapper().ZqtrAddSubscribeListInstrument(m_interface, this);
+    m_feedDigits.Invalidate();
     return 0;
 }
 
@@ -225,6 +237,11 @@ MessageTable CQuotesModule::BuildMessages()
         { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return TakeFocus(p1); } },
         { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return Show(p1); } },
         MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &CQuotesModule::GetUName),
+        { ZQTR_LIST_INSTRUMENT_CHANGED,
+            [this](P1, P2) {
+                m_feedDigits.Invalidate();
+                return 0;
+            } },
     };
     table.SetFailure([this](unsigned message) {
         ShowLogInfo(

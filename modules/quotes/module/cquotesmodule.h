@@ -5,6 +5,7 @@
 #include "framework/module/messagetable.h"
 #include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/module/quotestranslations.h"
+#include "modules/quotes/rows/feeddigits.h"
 
 #include <QPointer>
 #include <QString>
@@ -80,6 +81,8 @@ public:
         return m_highlightManager;
     }
 
+    model::FeedDigits& GetFeedDigits() override { return m_feedDigits; }
+
     const std::vector<Component>& GetComponents() const { return m_components; }
     const std::vector<Account>& GetAccounts() const { return m_accounts; }
     const std::vector<void*>& GetDealingInterfaces() const { return m_dealingInterfaces; }
@@ -120,5 +123,7 @@ private:
     QPointer<QWidget> m_mainWindowWidget;
     void* m_highlightEvent = nullptr;
     std::shared_ptr<TableGui::HighlightManager> m_highlightManager;
+    model::FeedDigits m_feedDigits;
+    bool m_listSubscribed = false;
     MessageTable m_messages;
 };

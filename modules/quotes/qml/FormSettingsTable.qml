@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import ZqComponent 1.0
+import "quotes" as Quotes
 
 // The quotes table's appearance and column settings; it edits the form's working copies.
 StandartBaseForm {
@@ -175,12 +176,12 @@ StandartBaseForm {
             font.bold: true
         }
 
-        StandartTable {
+        Quotes.StandartTable {
             width: parent.width
             height: 296
             titles: [translate.tr("ta0095"), translate.tr("ta0096")]
             model: signalizationModel
-            delegate: StandartTableRow {
+            delegate: Quotes.StandartTableRow {
                 id: row
 
                 required property int index

@@ -9,6 +9,7 @@
 #include "modules/dealing/api/positionrecords.h"
 #include "modules/quotes/context/accountitem.h"
 #include "modules/quotes/context/quotescontext.h"
+#include "modules/quotes/rows/feeddigits.h"
 
 #include <QGraphicsView>
 #include <QMenu>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include <limits>
 
@@ -29,6 +31,14 @@ constexpr qint64 kRetryMs = 1000;
 QuotesContext* Quotes()
 {
     return QuotesContext::Instance();
+}
+
+int FeedDigitsOf(const Common::CommonInstrument* instrument)
+{
+    if (!instrument)
+        return 0;
+    QuotesContext* quotes = Quotes();
+    return quotes ? quotes->GetFeedDigits().Digits(*instrument) : instrument->Precision();
 }
 
 // The identifier as the dealing desk reads it: the local 8-bit encoding.
@@ -52,6 +62,8 @@ Item::Item(const Common::CommonInstrument* instrument, QWidget* parent)
     m_timer.setParent(this);
     m_timer.setInterval(kHighlightMs);
     m_timer.setSingleShot(true);
+    if (QuotesContext* quotes = Quotes())
+        connect(&quotes->GetFeedDigits(), &FeedDigits::Changed, this, &Item::OnDigitsChanged);
     ReplaceInstrument(instrument);
 }
 
@@ -76,6 +88,7 @@ void Item::ReplaceInstrument(const Common::CommonInstrument* instrument)
 
 void Item::UpdateInstrument()
 {
+    m_digits = FeedDigitsOf(m_instrument);
     m_middle.Reset();
     m_middleChange.Reset();
     m_previous1Middle.Reset();
@@ -144,10 +157,20 @@ void Item::UpdateExtremums()
     m_openMiddle.SetQuote(data.open);
 }
 
+void Item::OnDigitsChanged()
+{
+    const int digits = FeedDigitsOf(m_instrument);
+    if (digits == m_digits)
+        return;
+    m_digits = digits;
+    for (Table::ModelQuote* cell : std::initializer_list<Table::ModelQuote*> { &m_middle, &m_middleChange,
+             &m_previous1Middle, &m_previous2Middle, &m_highMiddle, &m_lowMiddle, &m_openMiddle })
+        cell->SetQuoteReceived(cell->IsQuoteReceived());
+}
+
 QString Item::ValueText(double value) const
 {
-    const int precision = m_instrument ? m_instrument->Precision() : 0;
-    return Common::MoneySystemString(value, precision, Common::MoneyString::WholeNumber).toUngroupedString();
+    return Common::MoneySystemString(value, m_digits, Common::MoneyString::WholeNumber).toUngroupedString();
 }
 
 void Item::setQuote(double value, QString& text)

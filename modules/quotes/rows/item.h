@@ -89,6 +89,8 @@ public slots:
     void OnQuoteChanged(const coreCalcDpa& candle, Common::QuoteDirection direction = Common::QuoteUnchanged);
     // The highlight timer fired: the background marks go, the arrows stay.
     void OnQuoteChanged();
+    // The feed's digits of the instrument changed: every value is written again with them.
+    void OnDigitsChanged();
 
 signals:
     void dataChanged();
@@ -110,6 +112,8 @@ private:
     TimedDirectedQuote m_highMiddle;
     TimedQuote m_lowMiddle;
     Table::ModelQuote m_openMiddle;
+    // The decimals of the row's prices: the feed's for its instrument.
+    int m_digits = 0;
     // A failed request, or a high still unknown, is asked again after a second at the earliest.
     QElapsedTimer m_lastRequest;
     bool m_retryLater = false;

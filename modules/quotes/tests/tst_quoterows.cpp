@@ -1,5 +1,6 @@
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
+#include "common/utf16/fixedutf16.h"
 #include "modules/quotes/rows/item.h"
 #include "modules/quotes/tests/quotefixture.h"
 #include "modules/quotes/tests/quotesexports.h"
@@ -32,6 +33,26 @@ private slots:
             std::memcpy(reinterpret_cast<void*>(p2), &m_extremes, sizeof m_extremes);
             return 0;
         });
+        // The link's list: the feed's digits of each instrument, in the link's own records.
+        m_core.answer(m_link, ZQTR_GET_LIST_INSTRUMENTS_COUNT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            *reinterpret_cast<int*>(p1) = int(m_listed.size());
+            return 0;
+        });
+        m_core.answer(m_link, ZQTR_GET_EX_LIST_INSTRUMENT, [this](ZQ_WPARAM p1, ZQ_LPARAM) {
+            auto* list = reinterpret_cast<zqtrExListInstrument*>(p1);
+            int filled = 0;
+            for (auto it = m_listed.cbegin(); it != m_listed.cend() && filled < list->count; ++it, ++filled) {
+                zqtrExNameInstr entry;
+                std::memset(static_cast<void*>(&entry), 0, sizeof entry);
+                Common::SetFixedUtf16Text(
+                    static_cast<void*>(entry.name.name), 255, it.key(), Common::FixedOverflow::Cut);
+                entry.name.type[0] = 'M';
+                entry.value2 = it.value();
+                std::memcpy(static_cast<void*>(&list->entries[filled]), &entry, sizeof entry);
+            }
+            list->count = filled;
+            return 0;
+        });
     }
     void init()
     {
@@ -44,6 +65,45 @@ private slots:
         m_extremes.low = 1.195;
         m_extremes.highTime = 3600;
         m_extremes.lowTime = 7200;
+        // Rows made by a test find no list of the feed unless the test gives one.
+        m_listed.clear();
+        ListChanged();
+    }
+
+    // The dealing desk's record gives EUR/USD 4 digits and the quote feed 5: the row shows the
+    // feed's, from the list the link module had when the row was made and again whenever the
+    // link's list changes; an instrument the feed does not list keeps the record's.
+    void digitsComeFromTheFeed()
+    {
+        auto eurusd = Instrument("EURUSD", "EUR", "USD", 4);
+        auto gold = Instrument("XAUUSD", "XAU", "USD", 2);
+        model::Item early(eurusd.get(), nullptr);
+        model::Item metal(gold.get(), nullptr);
+        Quote(*eurusd, 1.085884);
+        Quote(*gold, 601.014);
+        QCOMPARE(early.middle(), QStringLiteral("1.0859"));
+        QCOMPARE(early.highMiddle(), QStringLiteral("1.2050"));
+
+        m_listed.insert(QStringLiteral("EURUSD"), 5);
+        QSignalSpy changed(&early, &model::Item::dataChanged);
+        ListChanged();
+        QCOMPARE(early.middle(), QStringLiteral("1.08588"));
+        QCOMPARE(early.highMiddle(), QStringLiteral("1.20500"));
+        QCOMPARE(early.openMiddle(), QStringLiteral("1.20000"));
+        QCOMPARE(early.previous1Middle(), QStringLiteral("n/a"));
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(metal.middle(), QStringLiteral("601.01"));
+        Quote(*eurusd, 1.08601);
+        QCOMPARE(early.middle(), QStringLiteral("1.08601"));
+        QCOMPARE(early.previous1Middle(), QStringLiteral("1.08588"));
+        QCOMPARE(early.middleDirection(), QStringLiteral("UpDirection"));
+
+        model::Item later(eurusd.get(), nullptr);
+        QCOMPARE(later.middle(), QStringLiteral("1.08601"));
+        // The same list again writes nothing.
+        changed.clear();
+        ListChanged();
+        QCOMPARE(changed.count(), 0);
     }
 
     void marksFollowEachQuote()
@@ -221,11 +281,15 @@ private slots:
     }
 
 private:
+    // The link module's notice that its list changed, as the module receives it.
+    static void ListChanged() { QCOMPARE(::ReceiveMessage(nullptr, ZQTR_LIST_INSTRUMENT_CHANGED, 0, 0), 0); }
+
     ZqTest::FakeCore m_core;
     void* m_link = nullptr;
     QStringList m_periods;
     int m_answer = 0;
     zqtrElstData m_extremes {};
+    QMap<QString, int> m_listed;
 };
 
 QTEST_MAIN(tst_QuoteRows)

@@ -9,6 +9,7 @@
 #include "modules/quotes/view/table.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -20,6 +21,20 @@ constexpr const char* kNames[] = { "EURUSD", "USDJPY", "XAUUSD", "GBP" };
 }
 
 namespace {
+// Counts the font role the item options of the Mid column read: a cell measured through the
+// style.
+class RoleCounter : public QIdentityProxyModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::FontRole && index.column() == 1)
+            ++fonts;
+        return QIdentityProxyModel::data(index, role);
+    }
+    mutable int fonts = 0;
+};
+
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kEven = qRgb(0xe3, 0xe8, 0xed);
 const QRgb kUp = qRgb(0xa3, 0xd2, 0x69);
@@ -195,6 +210,35 @@ private slots:
         }
         QCOMPARE(m_settings->tableFont().pixelSize(), 31);
         QCOMPARE(m_settings->tableDescriptionFont().pixelSize(), 9);
+    }
+
+    // A quote changes a row's texts, not its look: the view asks for the sizes of the row's
+    // cells, and the delegate answers from what it measured. A text of another length, another
+    // font and a change of the rows measure again.
+    void quotesMeasureNoCellAgain()
+    {
+        RoleCounter counted;
+        counted.setSourceModel(m_model);
+        QuotesModule::TableComponentDelegate delegate(*m_settings);
+        Quote(0, 1.2);
+        const QStyleOptionViewItem option;
+        const QModelIndex mid = counted.index(0, 1);
+        const QSize size = delegate.sizeHint(option, mid);
+        QCOMPARE(size.height(), 22);
+        counted.fonts = 0;
+        Quote(0, 1.3);
+        QCOMPARE(delegate.sizeHint(option, mid), size);
+        QCOMPARE(counted.fonts, 0);
+        Quote(0, 12.3);
+        delegate.sizeHint(option, mid);
+        QCOMPARE(counted.fonts, 1);
+        QStyleOptionViewItem larger;
+        larger.font.setPixelSize(30);
+        QVERIFY(delegate.sizeHint(larger, mid).width() > size.width());
+        QCOMPARE(counted.fonts, 2);
+        m_model->RemoveItem(Store()->GetInstrumentByIdentifier(QStringLiteral("GBP")).get());
+        delegate.sizeHint(larger, mid);
+        QCOMPARE(counted.fonts, 3);
     }
 
     void pictureNames()

@@ -10,6 +10,7 @@
 #include "api/mainwindowmessages.h"
 #include "api/modulemessages.h"
 #include "api/quotesmessages.h"
+#include "api/transportmessages.h"
 #include "api/windowcomponentmessages.h"
 #include "api/xmlrecords.h"
 #include "framework/api/frameworkmessages.h"
@@ -116,6 +117,10 @@ private slots:
             *reinterpret_cast<bool*>(p2) = true;
             return 0;
         });
+        // The price link, which tells the subscribed module of each new list.
+        m_link = m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
+        m_core.copyRecord(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT, sizeof(CORE_OBJECT_SYSTEM));
+        m_core.copyRecord(ZQTR_DEL_SUBSCRIBE_LIST_INSTRUMENT, sizeof(CORE_OBJECT_SYSTEM));
         QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
     }
 
@@ -179,6 +184,12 @@ private slots:
         QVERIFY(Module()->IsTradingEnabled());
         QCOMPARE(Module()->GetDealingInterface(), m_dealing);
         QVERIFY(Module()->GetProvider(CModule::PropertyManagerType));
+        // The module follows the link's instrument list, for the digits its rows show.
+        const auto listed = m_core.take(ZQTR_ADD_SUBSCRIBE_LIST_INSTRUMENT);
+        QCOMPARE(int(listed.size()), 1);
+        QCOMPARE(listed[0].object, m_link);
+        QCOMPARE(listed[0].as<CORE_OBJECT_SYSTEM>().m_if, m_core.interfaceOf("Windowcomponent"));
+        QCOMPARE(listed[0].as<CORE_OBJECT_SYSTEM>().m_object, static_cast<void*>(Module()));
     }
 
     void accountEvents()
@@ -394,7 +405,14 @@ private slots:
             Event(ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, nullptr, 0, "HighlightActiveInstrumentEvent"), 0);
     }
 
-    void cleanupTestCase() { QCOMPARE(Send(CORE_STOP_MODULE), 0); }
+    void cleanupTestCase()
+    {
+        QCOMPARE(Send(CORE_STOP_MODULE), 0);
+        const auto dropped = m_core.take(ZQTR_DEL_SUBSCRIBE_LIST_INSTRUMENT);
+        QCOMPARE(int(dropped.size()), 1);
+        QCOMPARE(dropped[0].object, m_link);
+        QCOMPARE(dropped[0].as<CORE_OBJECT_SYSTEM>().m_if, m_core.interfaceOf("Windowcomponent"));
+    }
 
 private:
     static QStringList StorageOrder()
@@ -436,6 +454,7 @@ private:
     ListedInstrument m_eurusd { 1, "EURUSD" };
     void* m_idle = nullptr;
     void* m_dealing = nullptr;
+    void* m_link = nullptr;
     char m_session = 0;
 };
 

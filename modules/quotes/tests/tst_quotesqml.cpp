@@ -22,7 +22,8 @@ private slots:
             { &Gui::QmlComboBox::staticMetaObject, "QmlComboBox", "Gui::QmlBaseComboBox", true },
             { &Validator::Int::staticMetaObject, "QmlIntValidator", "QIntValidator", true } });
         const QString source = QStringLiteral(ZQ_QUOTES_QML_DIR);
-        const QStringList files = ZqTest::QmlLint::Documents(source);
+        const QStringList files = ZqTest::QmlLint::Documents(source)
+            + ZqTest::QmlLint::Documents(source + QStringLiteral("/quotes"));
         QVERIFY(files.contains(QDir(source).filePath(QStringLiteral("FormSettingsTable.qml"))));
         QByteArray output;
         QVERIFY2(lint.Run(files, { source }, &output), output.constData());

@@ -3,8 +3,8 @@
 
 #include "modules/transport/client/linefields_p.h"
 #include "modules/transport/client/updatestatusbarevent.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/jobs/oneunithist.h"
-#include "modules/transport/module/linkmodulestate.h"
 #include "modules/transport/periods/candletime.h"
 #include "modules/transport/registry/listnodes.h"
 

@@ -1,9 +1,9 @@
 #include "modules/transport/client/historyclient.h"
 
 #include "modules/transport/client/linefields_p.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/delivery/showinstatusbarevent.h"
-#include "modules/transport/module/linkmodulestate.h"
 #include "net/job/jobmanager.h"
 #include "net/socket/zqsocketexception.h"
 #include "net/thread/mutexlocker.h"

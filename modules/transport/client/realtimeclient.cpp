@@ -4,10 +4,10 @@
 
 #include "api/transportmessages.h"
 #include "modules/transport/client/linefields_p.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/delivery/csendmessge.h"
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/delivery/showinstatusbarevent.h"
-#include "modules/transport/module/linkmodulestate.h"
 
 #include <cstring>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "modules/transport/delivery/csendmessge.h"
 
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include <QCoreApplication>
 

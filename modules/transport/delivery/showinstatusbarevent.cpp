@@ -1,7 +1,7 @@
 #include "modules/transport/delivery/showinstatusbarevent.h"
 #include "common/utf16/fixedutf16.h"
 
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include <algorithm>
 #include <cstring>

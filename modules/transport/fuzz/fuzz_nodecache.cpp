@@ -2,7 +2,7 @@
 // from a file must survive a write and a second read unchanged, and the registry built on the
 // file must write back a file that builds the same registry.
 #include "common/fuzz/fuzzinput.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/registry/listnodes.h"
 #include "modules/transport/registry/nodecachefile.h"
 

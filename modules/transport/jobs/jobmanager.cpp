@@ -1,6 +1,6 @@
 #include "modules/transport/jobs/jobmanager.h"
 #include "common/utf16/fixedutf16.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include "modules/transport/delivery/deliveryobject.h"
 #include "modules/transport/delivery/historyjobexclusiveevent.h"

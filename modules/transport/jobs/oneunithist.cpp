@@ -3,7 +3,7 @@
 
 #include "api/transportmessages.h"
 #include "modules/transport/client/reportdata.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include <QString>
 #include <algorithm>

@@ -125,6 +125,8 @@ CLinkModule::CLinkModule()
         T::On(ZQTR_GET_DESC_INSTRUMENT, this, &CLinkModule::getDescInstrument),
         T::On(ZQTR_GET_DEFAULT_CANDLE_SHOW_TYPE, this, &CLinkModule::getDefaultCandleShowType),
         T::On(ZQTR_GET_LAST_CANDLE, series, &CLinkSeries::onGetLastCandle),
+        // The module's own subscription to the quote server's list.
+        T::On(ZQTR_LIST_INSTRUMENT_CHANGED, series, &CLinkSeries::onListChanged),
     };
 }
 
@@ -356,6 +358,9 @@ void CLinkModule::StartTransportObject()
     subscribeEvent(ZQ_GAME_MODE_EVENT, &m_seriesSubscriber);
     ReadDefaultCandleShowType();
     m_transport->Init();
+    // The module hears of the quote server's list as its subscribers do, on the GUI thread.
+    const CORE_OBJECT_SYSTEM self { m_state.GetOwnInterface(), m_series.get() };
+    m_transport->SubscribeSymbolList(&self);
 }
 
 int CLinkModule::OnMainWindowClosing()

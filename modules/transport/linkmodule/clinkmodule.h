@@ -6,11 +6,11 @@
 
 #include "framework/module/cmodule.h"
 #include "framework/module/messagetable.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/linkmodule/linktranslations.h"
 #include "modules/transport/linkmodule/names/cdescsymbols.h"
 #include "modules/transport/linkmodule/names/cexnamelist.h"
 #include "modules/transport/linkmodule/periods/periodtable.h"
-#include "modules/transport/module/linkmodulestate.h"
 
 #include <memory>
 

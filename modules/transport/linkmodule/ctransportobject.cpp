@@ -8,8 +8,8 @@
 #include "framework/module/cmodule.h"
 #include "modules/transport/client/historyclient.h"
 #include "modules/transport/client/realtimeclient.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/delivery/deliveryobject.h"
-#include "modules/transport/module/linkmodulestate.h"
 #include "net/job/jobmanager.h"
 #include "net/socket/socketmanager.h"
 #include "net/thread/mutexlocker.h"
@@ -265,6 +265,14 @@ int CTransportObject::GetPrecis(const coreNameInstrument* key, int* precision) c
     const QByteArray name = localName(*key).toLocal8Bit();
     *precision = m_quotes->registry().getPrices(name.constData(), key->type[0]);
     return 0;
+}
+
+bool CTransportObject::GetListedPrecis(const coreNameInstrument& key, int& precision) const
+{
+    if (!hasClients())
+        return false;
+    const QByteArray name = localName(key).toLocal8Bit();
+    return m_quotes->registry().getListedPrices(name.constData(), key.type[0], precision);
 }
 
 void CTransportObject::upDateListNodesForAllias(const char* name, const char16_t* alias)

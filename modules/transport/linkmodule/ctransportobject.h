@@ -69,6 +69,9 @@ public:
     // Writes the quote registry's price precision of the instrument and side, 4 when it is not
     // known; 1 for a null argument.
     int GetPrecis(const coreNameInstrument* key, int* precision) const;
+    // The precision of the instrument and side once the quote server has listed it; false
+    // before, or without the clients.
+    bool GetListedPrecis(const coreNameInstrument& key, int& precision) const;
     void upDateListNodesForAllias(const char* name, const char16_t* alias);
     int GetSymbolData(const CORE_OBJECT_SYSTEM* object, coreDataRequest* request);
 

@@ -2,7 +2,7 @@
 
 #include "api/logtypes.h"
 #include "common/utf16/fixedutf16.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/periods/keytext.h"
 #include "modules/transport/registry/nodecachefile.h"
 
@@ -100,9 +100,11 @@ void listNodes::addLocked(
     if (added)
         *added = kept == nullptr;
     if (kept) {
-        // A node of the cache file learns its full name when the server lists it again.
+        // A node of the cache file learns its full name and the digits of its prices when the
+        // server lists it again: the server's list is newer than the file.
         if (node->getState() == NodeListed) {
             kept->setState(NodeListed);
+            kept->setPrecision(node->precision());
             kept->getFullName();
         }
         for (int i = 0; i < node->getCountDeepHist(); ++i) {
@@ -296,6 +298,16 @@ int listNodes::getPrices(const char* name, char side) const
     QMutexLocker lock(&m_mutex);
     const nodeList* node = find(name, side);
     return node ? node->precision() : 4;
+}
+
+bool listNodes::getListedPrices(const char* name, char side, int& precision) const
+{
+    QMutexLocker lock(&m_mutex);
+    const nodeList* node = find(name, side);
+    if (!node || node->getState() != NodeListed)
+        return false;
+    precision = node->precision();
+    return true;
 }
 
 bool listNodes::getLastQuote(const char* name, char side, double& price) const

@@ -37,7 +37,8 @@ public:
     QString filePath() const { return m_path; }
 
     // Takes the node unless one with its name and side is held; a listed newcomer marks the
-    // held one listed. The periods go to whichever node stays. True when the node was added.
+    // held one listed and gives it its precision. The periods go to whichever node stays. True
+    // when the node was added.
     bool addNode(std::unique_ptr<nodeList> node, const std::vector<time_period>& periods = {});
     void sortNodes();
     void setTypeForAll(StateCreateNode state);
@@ -65,6 +66,8 @@ public:
     int upDateElstData(const char* name, char side, const zqtrElstData& data);
     int getElstData(const char* name, char side, zqtrElstData& out) const;
     int getPrices(const char* name, char side) const;
+    // The precision of the node of name and side once the server has listed it; false before.
+    bool getListedPrices(const char* name, char side, int& precision) const;
     bool getLastQuote(const char* name, char side, double& price) const;
 
     // The external-name record of an instrument name; false when there is none.

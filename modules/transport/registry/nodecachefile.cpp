@@ -1,5 +1,5 @@
 #include "modules/transport/registry/nodecachefile.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include "modules/transport/registry/nodelist.h"
 

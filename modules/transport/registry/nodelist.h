@@ -55,6 +55,7 @@ public:
     const QString& fullName() const { return m_fullName; }
     int orderWeight() const { return m_orderWeight; }
     int precision() const { return m_precision; }
+    void setPrecision(int precision) { m_precision = precision; }
 
 private:
     StateCreateNode m_state;

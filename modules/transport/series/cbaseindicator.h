@@ -55,6 +55,9 @@ public:
     virtual int ClearData();
     virtual int CombineData();
     virtual int ChangePrecis(int precision);
+    // A series over another item's array takes that array's precision again; a head series has
+    // no such array.
+    virtual void FollowBasePrecision() { }
     virtual int RenameDpaForSystem(const QString&) { return 0; }
     // A head series keeps no saved state: these do nothing and answer 0. `copy` is 1 for an
     // undo exchange, 0 for the desktop.
@@ -87,6 +90,7 @@ public:
     bool subscribed() const { return m_subscribed != 0; }
     bool historyRequested() const { return m_historyRequested != 0; }
     coreCalcCallback calculation() const { return m_calc; }
+    int precision() const { return m_precision; }
 
 protected:
     bool isTick() const;

@@ -5,7 +5,7 @@
 #include "api/undorecords.h"
 #include "common/utf16/fixedutf16.h"
 #include "framework/xml/cxmlworkdata.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -403,8 +403,17 @@ void* CDependetIndicator::getCoreHandle() const
 int CDependetIndicator::ChangePrecis(int precision)
 {
     m_precision = precision;
+    // A shown array over the base's own points keeps a descriptor of its own, which its setter
+    // leaves alone: the field is written here as well.
     m_shown->setPrecis(precision);
+    m_shown->getDataPointArray()->precision = precision;
     return 0;
+}
+
+void CDependetIndicator::FollowBasePrecision()
+{
+    if (m_baseDescriptor && m_baseDescriptor->precision != m_precision)
+        ChangePrecis(m_baseDescriptor->precision);
 }
 
 void CDependetIndicator::ChangeNameIndexTimeFrame(int index, bool notify)

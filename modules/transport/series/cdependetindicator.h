@@ -39,6 +39,7 @@ public:
     int ClearData() override { return 0; }
     int CombineData() override { return 0; }
     int ChangePrecis(int precision) override;
+    void FollowBasePrecision() override;
     int RenameDpaForSystem(const QString& name) override;
     int Serialize(CXMLWorkData* xml, int load, int copy) override;
     int SaveStartParam(CXMLWorkData* xml) override;

@@ -22,6 +22,7 @@ public:
     CBaseIndicator* GetIndicatorForName(const coreNameInstrument& key) const;
     void CombineData();
     int count() const { return int(m_items.size()); }
+    const std::vector<CBaseIndicator*>& items() const { return m_items; }
 
 private:
     std::vector<CBaseIndicator*> m_items;

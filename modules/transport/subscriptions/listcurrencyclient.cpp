@@ -3,7 +3,7 @@
 
 #include "common/series/bartime.h"
 #include "common/series/candlefunctions.h"
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/periods/candletime.h"
 
 #include <QMutexLocker>

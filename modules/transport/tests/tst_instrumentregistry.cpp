@@ -253,6 +253,27 @@ private slots:
         QVERIFY(!registry.hasName("USDJPY"));
     }
 
+    // A node the registry held before the server's list (from the cache file, 4 digits when the
+    // file gave none) takes the digits the list gives it; a second unlisted node changes nothing.
+    void theServersListGivesTheDigits()
+    {
+        listNodes registry(nullptr);
+        registry.addNode(
+            std::unique_ptr<nodeList>(new nodeList("EURUSD", "Middle", "", 4, NodeNotConfirmed)));
+        int digits = -1;
+        QVERIFY(!registry.getListedPrices("EURUSD", 'M', digits));
+        QCOMPARE(registry.getPrices("EURUSD", 'M'), 4);
+        registry.addNode(
+            std::unique_ptr<nodeList>(new nodeList("EURUSD", "Middle", "", 3, NodeNotConfirmed)));
+        QCOMPARE(registry.getPrices("EURUSD", 'M'), 4);
+        QVERIFY(!registry.addNode(Listed("EURUSD", "Middle", 5)));
+        QCOMPARE(registry.getPrices("EURUSD", 'M'), 5);
+        QVERIFY(registry.getListedPrices("EURUSD", 'M', digits));
+        QCOMPARE(digits, 5);
+        QVERIFY(!registry.getListedPrices("EURUSD", 'B', digits));
+        QVERIFY(!registry.getListedPrices("GBPUSD", 'M', digits));
+    }
+
     void instrumentListFillsUpToItsCapacity()
     {
         listNodes registry(nullptr);

@@ -15,9 +15,9 @@
 #include "api/transportmessages.h"
 #include "common/text/fixedcopy.h"
 #include "modules/transport/client/updatestatusbarevent.h"
+#include "modules/transport/context/linkmodulestate.h"
 #include "modules/transport/linkmodule/clinkmodule.h"
 #include "modules/transport/linkmodule/ctransportobject.h"
-#include "modules/transport/module/linkmodulestate.h"
 #include "net/tests/tinyproxy.h"
 #include "testsupport/fakecore.h"
 

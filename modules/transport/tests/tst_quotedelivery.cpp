@@ -23,6 +23,20 @@ qint64 Utc(const QString& moment)
     return date.readAllStandardOutput().trimmed().toLongLong();
 }
 
+// Counts the events the delivery object receives.
+class PostedEvents : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_QuoteDelivery : public QObject
@@ -167,6 +181,34 @@ private slots:
         QCOMPARE(own, 1);
         QCOMPARE(sent.size(), size_t(1));
         QCOMPARE(sent[0].handle, Subscriber(2).m_if);
+    }
+
+    // Whatever the worker hands on while the GUI thread is busy reaches it as one posted event,
+    // in the order it came; queued work that is taken back never runs.
+    void theWorkersQuotesArriveInOneBatch()
+    {
+        Subscribe(Subscriber(1), 'I', 0);
+        Subscribe(Subscriber(2), 'I', 0);
+        const int64_t t = Utc("2013-12-17 10:00:00");
+        PostedEvents posted;
+        m_module->delivery.installEventFilter(&posted);
+        std::thread worker([&] {
+            for (int i = 0; i < 10; ++i)
+                m_list->updateAll("EURUSD", 'M', 1.0 + i / 1000.0, 1, t + i);
+        });
+        worker.join();
+        const std::vector<SentMessage> quotes = Delivered();
+        QCOMPARE(posted.count, 1);
+        QCOMPARE(quotes.size(), size_t(20));
+        for (size_t i = 0; i < quotes.size(); ++i)
+            QCOMPARE(quotes[i].candle.time, int64_t(t + static_cast<int64_t>(i / 2)));
+        m_list->updateAll("EURUSD", 'M', 1.5, 1, t + 20);
+        m_module->delivery.removePostedEvents();
+        QVERIFY(Delivered().empty());
+        QCOMPARE(posted.count, 1);
+        m_list->updateAll("EURUSD", 'M', 1.6, 1, t + 21);
+        QCOMPARE(Delivered().size(), size_t(2));
+        QCOMPARE(posted.count, 2);
     }
 
     void quotesFromTheWorkerArriveOnTheGuiThread()

@@ -73,26 +73,88 @@ int CWillPercentRange::recalcData(int start, std::vector<int>& positions)
     int& r = positions[0];
     int& s = positions[1];
     Indicators::SlidingLowHigh window(*m_input, m_period);
-    for (int a = start; a < count; ++a) {
-        if (a == count - 1)
-            MarkResume(positions);
-        const coreCalcDpa* bar = m_input->at(a);
-        if (!bar)
-            return 1;
-        double low = 0;
-        double high = 0;
-        if (!window.at(a, &low, &high))
-            continue;
-        const double value = high == low ? 0 : (high - bar->close) / (high - low) * -100;
-        if (!Indicators::PutPoint(m_r, r, bar->time, value))
-            return 1;
+    Indicators::LineWriter values(m_r);
+    Indicators::LineWriter smoothedValues(m_smoothed);
+    // The smoothing of the value just put.
+    const auto smooth = [&](long long time) {
         double smoothed = 0;
         if (averages.at(r, work0, &smoothed) == 0) {
-            if (!Indicators::PutPoint(m_smoothed, s, bar->time, smoothed))
-                return 1;
+            if (!smoothedValues.Put(s, time, smoothed))
+                return false;
             ++s;
         }
         ++r;
+        return true;
+    };
+    const auto step = [&](int a) {
+        const coreCalcDpa* bar = m_input->at(a);
+        if (!bar)
+            return false;
+        double low = 0;
+        double high = 0;
+        if (!window.at(a, &low, &high))
+            return true;
+        const double value = high == low ? 0 : (high - bar->close) / (high - low) * -100;
+        return values.Put(r, bar->time, value) && smooth(bar->time);
+    };
+    int a = start;
+    // The bars before the last: past its warm-up the smoothing runs with its state in locals; a
+    // value it does not take (a bar seen again) is smoothed as the last is.
+    while (a < count - 1) {
+        Indicators::PassAverage::Runner run(averages, work0);
+        if (run.ready()) {
+            bool failed = false;
+            bool untaken = false;
+            long long time = 0;
+            for (; a < count - 1; ++a) {
+                const coreCalcDpa* bar = m_input->at(a);
+                if (!bar)
+                    break;
+                double low = 0;
+                double high = 0;
+                if (!window.at(a, &low, &high))
+                    continue;
+                const double value = high == low ? 0 : (high - bar->close) / (high - low) * -100;
+                time = bar->time;
+                if (!values.Put(r, time, value)) {
+                    failed = true;
+                    break;
+                }
+                if (!run.takes(r)) {
+                    untaken = true;
+                    break;
+                }
+                double smoothed = 0;
+                run.step(r, &smoothed);
+                if (!smoothedValues.Put(s, time, smoothed)) {
+                    failed = true;
+                    break;
+                }
+                ++s;
+                ++r;
+            }
+            run.putBack();
+            if (failed)
+                return 1;
+            // The bar's value is in: its smoothing is taken alone.
+            if (untaken) {
+                if (!smooth(time))
+                    return 1;
+                ++a;
+                continue;
+            }
+        }
+        if (a >= count - 1)
+            break;
+        if (!step(a))
+            return 1;
+        ++a;
+    }
+    for (; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        if (!step(a))
+            return 1;
     }
     m_processed = count;
     return 0;

@@ -57,6 +57,17 @@ void CChaikinIndicator::WriteParams(CXMLWorkData& node) const
     node.writeInteger("Should2", m_slow);
 }
 
+namespace {
+
+// The bar's money flow: where its close lies in its range, times its volume.
+double Flow(const coreCalcDpa& bar)
+{
+    const double range = bar.high - bar.low;
+    return range == 0 ? 0.0 : ((bar.close - bar.low) - (bar.high - bar.close)) / range * bar.volume;
+}
+
+} // namespace
+
 int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
 {
     Common::DataArray::workResultData& work0 = m_work[0];
@@ -70,31 +81,102 @@ int CChaikinIndicator::recalcData(int start, std::vector<int>& positions)
     int& p = positions[0];
     int& q = positions[1];
     int& r = positions[2];
-    for (int i = start; i < count; ++i) {
-        if (i == count - 1)
-            MarkResume(positions);
-        const coreCalcDpa* bar = m_input->at(i);
-        if (!bar)
-            return 1;
-        const double range = bar->high - bar->low;
-        const double flow
-            = range == 0 ? 0.0 : ((bar->close - bar->low) - (bar->high - bar->close)) / range * bar->volume;
+    Indicators::LineWriter flows(m_flow);
+    Indicators::LineWriter sums(m_sum);
+    Indicators::LineWriter values(m_line);
+    // The flow and its running sum of bar i.
+    const auto flowAndSum = [&](const coreCalcDpa& bar) {
         double sum = 0;
-        if (!Indicators::PutPoint(m_flow, q, bar->time, flow)
-            || m_flow->CumData(q, CandleClose, work2, &sum) != 0
-            || !Indicators::PutPoint(m_sum, r, bar->time, sum))
-            return 1;
+        return flows.Put(q, bar.time, Flow(bar)) && m_flow->CumData(q, CandleClose, work2, &sum) == 0
+            && sums.Put(r, bar.time, sum);
+    };
+    // The averages of the sum just put, and their difference.
+    const auto averages = [&](long long time) {
         double fast = 0;
         double slow = 0;
         const int noFast = exponential1.at(r, work0, &fast);
         const int noSlow = exponential2.at(r, work1, &slow);
         if (!noFast && !noSlow) {
-            if (!Indicators::PutPoint(m_line, p, bar->time, fast - slow))
-                return 1;
+            if (!values.Put(p, time, fast - slow))
+                return false;
             ++p;
         }
         ++q;
         ++r;
+        return true;
+    };
+    int i = start;
+    // The bars before the last: past the averages' warm-up the sum and both averages run with
+    // their states in locals; a bar seen again, or one an average does not take, is stepped as
+    // the last is.
+    while (i < count - 1) {
+        Indicators::PassAverage::Runner fastRun(exponential1, work0);
+        Indicators::PassAverage::Runner slowRun(exponential2, work1);
+        if (fastRun.ready() && slowRun.ready() && work2.oldestIndex != -1) {
+            double total = work2.sum;
+            double lastFlow = work2.lastValue;
+            long long lastTime = work2.lastTime;
+            bool failed = false;
+            bool untaken = false;
+            for (; i < count - 1; ++i) {
+                const coreCalcDpa* bar = m_input->at(i);
+                if (!bar || bar->time == lastTime)
+                    break;
+                lastFlow = Flow(*bar);
+                total += lastFlow;
+                lastTime = bar->time;
+                if (!flows.Put(q, bar->time, lastFlow) || !sums.Put(r, bar->time, total)) {
+                    failed = true;
+                    break;
+                }
+                double fast = 0;
+                double slow = 0;
+                if (!fastRun.takes(r) || !slowRun.takes(r)) {
+                    untaken = true;
+                    break;
+                }
+                fastRun.step(r, &fast);
+                slowRun.step(r, &slow);
+                if (!values.Put(p, bar->time, fast - slow)) {
+                    failed = true;
+                    break;
+                }
+                ++p;
+                ++q;
+                ++r;
+            }
+            work2.sum = total;
+            work2.lastValue = lastFlow;
+            work2.lastTime = lastTime;
+            fastRun.putBack();
+            slowRun.putBack();
+            if (failed)
+                return 1;
+            // The bar's flow and sum are in: its averages are taken one at a time.
+            if (untaken) {
+                if (!averages(m_input->at(i)->time))
+                    return 1;
+                ++i;
+                continue;
+            }
+        }
+        if (i >= count - 1)
+            break;
+        const coreCalcDpa* bar = m_input->at(i);
+        if (!bar)
+            return 1;
+        if (!flowAndSum(*bar) || !averages(bar->time))
+            return 1;
+        ++i;
+    }
+    for (; i < count; ++i) {
+        if (i == count - 1)
+            MarkResume(positions);
+        const coreCalcDpa* bar = m_input->at(i);
+        if (!bar)
+            return 1;
+        if (!flowAndSum(*bar) || !averages(bar->time))
+            return 1;
     }
     m_processed = count;
     return 0;

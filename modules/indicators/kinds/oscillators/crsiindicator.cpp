@@ -124,45 +124,122 @@ int CRsiIndicator::recalcData(int start, std::vector<int>& positions)
     int& e = positions[2];
     int& r = positions[3];
     const double n = m_period;
-    for (int a = start; a < count; ++a) {
-        if (a == count - 1)
-            MarkResume(positions);
+    Indicators::LineWriter gains(m_gain);
+    Indicators::LineWriter losses(m_loss);
+    Indicators::LineWriter raws(m_raw);
+    Indicators::LineWriter values(m_rsi);
+    // The step's mean gain and loss from the last ones and the change of the field.
+    const auto smoothed
+        = [n](double now, double before, double lastGain, double lastLoss, double* gain, double* loss) {
+              const double d = now - before;
+              if (d > 0) {
+                  *gain = (d + (n - 1) * lastGain) / n;
+                  *loss = lastLoss * (n - 1) / n;
+              } else {
+                  *gain = lastGain * (n - 1) / n;
+                  *loss = (before - now + (n - 1) * lastLoss) / n;
+              }
+          };
+    // The three lines' points of the bar, before its smoothing.
+    const auto put = [&](long long time, double gain, double loss) {
+        const double raw = loss == 0 ? 100 : 100 - 100 / (gain / loss + 1);
+        return gains.Put(g, time, gain) && losses.Put(l, time, loss) && raws.Put(e, time, raw);
+    };
+    // The smoothing of the raw value just put.
+    const auto smooth = [&](long long time) {
+        double value = 0;
+        if (averages.at(e, work0, &value) == 0) {
+            if (!values.Put(r, time, value))
+                return false;
+            ++r;
+        }
+        ++g;
+        ++l;
+        ++e;
+        return true;
+    };
+    const auto step = [&](int a) {
         const coreCalcDpa* bar = m_input->at(a);
         if (!bar)
-            continue;
+            return true;
         double gain = 0;
         double loss = 0;
         double now = 0;
         double before = 0;
         if (m_calcType == 1 && e > 0 && Indicators::FieldValue(*m_input, a, m_field, &now) == 0
             && Indicators::FieldValue(*m_input, a - 1, m_field, &before) == 0) {
-            const double lastGain = m_gain->at(g - 1)->close;
-            const double lastLoss = m_loss->at(l - 1)->close;
-            const double d = now - before;
-            if (d > 0) {
-                gain = (d + (n - 1) * lastGain) / n;
-                loss = lastLoss * (n - 1) / n;
-            } else {
-                gain = lastGain * (n - 1) / n;
-                loss = (before - now + (n - 1) * lastLoss) / n;
-            }
+            smoothed(now, before, m_gain->at(g - 1)->close, m_loss->at(l - 1)->close, &gain, &loss);
         } else if (Indicators::GainLoss(*m_input, a, m_period, m_field, &gain, &loss) != 0) {
-            continue;
+            return true;
         }
-        const double raw = loss == 0 ? 100 : 100 - 100 / (gain / loss + 1);
-        if (!Indicators::PutPoint(m_gain, g, bar->time, gain)
-            || !Indicators::PutPoint(m_loss, l, bar->time, loss)
-            || !Indicators::PutPoint(m_raw, e, bar->time, raw))
-            return 1;
-        double smoothed = 0;
-        if (averages.at(e, work0, &smoothed) == 0) {
-            if (!Indicators::PutPoint(m_rsi, r, bar->time, smoothed))
+        return put(bar->time, gain, loss) && smooth(bar->time);
+    };
+    int a = start;
+    // The bars before the last, where each step follows the last: the last mean gain and loss
+    // are kept in locals rather than read back from the lines, and the smoothing runs with its
+    // state in locals; anything else is stepped as the last bar is.
+    while (a < count - 1) {
+        Indicators::PassAverage::Runner run(averages, work0);
+        if (m_calcType == 1 && e > 0 && run.ready()) {
+            double lastGain = m_gain->at(g - 1)->close;
+            double lastLoss = m_loss->at(l - 1)->close;
+            bool failed = false;
+            bool untaken = false;
+            long long time = 0;
+            for (; a < count - 1; ++a) {
+                const coreCalcDpa* bar = m_input->at(a);
+                double now = 0;
+                double before = 0;
+                if (!bar || Indicators::FieldValue(*m_input, a, m_field, &now) != 0
+                    || Indicators::FieldValue(*m_input, a - 1, m_field, &before) != 0)
+                    break;
+                double gain = 0;
+                double loss = 0;
+                smoothed(now, before, lastGain, lastLoss, &gain, &loss);
+                lastGain = gain;
+                lastLoss = loss;
+                time = bar->time;
+                if (!put(time, gain, loss)) {
+                    failed = true;
+                    break;
+                }
+                if (!run.takes(e)) {
+                    untaken = true;
+                    break;
+                }
+                double value = 0;
+                run.step(e, &value);
+                if (!values.Put(r, time, value)) {
+                    failed = true;
+                    break;
+                }
+                ++r;
+                ++g;
+                ++l;
+                ++e;
+            }
+            run.putBack();
+            if (failed)
                 return 1;
-            ++r;
+            // The bar's lines are in: its smoothing is taken alone.
+            if (untaken) {
+                if (!smooth(time))
+                    return 1;
+                ++a;
+                continue;
+            }
         }
-        ++g;
-        ++l;
-        ++e;
+        if (a >= count - 1)
+            break;
+        if (!step(a))
+            return 1;
+        ++a;
+    }
+    for (; a < count; ++a) {
+        if (a == count - 1)
+            MarkResume(positions);
+        if (!step(a))
+            return 1;
     }
     m_processed = count;
     return 0;

@@ -7,7 +7,6 @@
 #include "modules/indicators/base/passaverage.h"
 #include "modules/indicators/base/putpoint.h"
 
-#include <optional>
 
 using namespace Common::DataArray;
 
@@ -100,53 +99,66 @@ int CBolingerIndicator::recalcData(int start, std::vector<int>& positions)
         ++p;
         return true;
     };
-    int a = start;
-    // Bars before the last eight at a time: their deviations' sums run side by side (eight chains
-    // of additions for the processor to overlap), and
-    // the average, past its warm-up, runs with its state in locals (a bar it does not take is
-    // stepped by the average itself once the state is put back).
     constexpr int K = 2 * Indicators::kSideBySide;
-    std::optional<Indicators::PassAverage::Runner> run;
-    for (; a + K - 1 < count - 1; a += K) {
-        if (!run)
-            run.emplace(averages, work0);
-        double mean[K] = {};
+    // The deviations and the points of the K bars from a whose means are in (noMean[j] == 0).
+    const auto block = [&](int a, const double mean[K], const int noMean[K]) {
         double dev[K] = {};
         int result[K];
-        int noMean[K];
         bool all = true;
-        for (int j = 0; j < K; ++j) {
-            result[j] = 1;
-            if (run && run->ready() && run->takes(a + j)) {
-                run->step(a + j, &mean[j]);
-                noMean[j] = 0;
-            } else {
-                if (run) {
-                    run->putBack();
-                    run.reset();
-                }
-                noMean[j] = averages.at(a + j, work0, &mean[j]);
-            }
+        for (int j = 0; j < K; ++j)
             all = all && !noMean[j];
-        }
         if (all) {
             Indicators::Deviations<K>(*m_input, a, m_period, m_field, mean, dev, result);
         } else {
-            for (int j = 0; j < K; ++j) {
-                if (!noMean[j])
-                    result[j] = Indicators::Deviation(*m_input, a + j, m_period, m_field, mean[j], &dev[j]);
-            }
+            for (int j = 0; j < K; ++j)
+                result[j] = noMean[j]
+                    ? 1
+                    : Indicators::Deviation(*m_input, a + j, m_period, m_field, mean[j], &dev[j]);
         }
         for (int j = 0; j < K; ++j) {
-            if (noMean[j] == 0 && result[j] == 0 && !put(a + j, mean[j], dev[j])) {
-                if (run)
-                    run->putBack();
-                return 1;
-            }
+            if (noMean[j] == 0 && result[j] == 0 && !put(a + j, mean[j], dev[j]))
+                return false;
         }
+        return true;
+    };
+    int a = start;
+    // Bars before the last eight at a time: their deviations' sums run side by side (eight chains
+    // of additions for the processor to overlap), and the average, past its warm-up, runs with its
+    // state in locals; from a bar it does not take the block's averages are the average's own, and
+    // a runner starts again after the block.
+    while (a + K - 1 < count - 1) {
+        double mean[K] = {};
+        int noMean[K] = {};
+        Indicators::PassAverage::Runner run(averages, work0);
+        if (run.ready()) {
+            int taken = K;
+            for (; a + K - 1 < count - 1; a += K) {
+                for (int j = 0; j < K; ++j) {
+                    if (!run.step(a + j, &mean[j])) {
+                        taken = j;
+                        break;
+                    }
+                }
+                if (taken < K)
+                    break;
+                if (!block(a, mean, noMean)) {
+                    run.putBack();
+                    return 1;
+                }
+            }
+            run.putBack();
+            if (taken == K)
+                continue;
+            for (int j = taken; j < K; ++j)
+                noMean[j] = averages.at(a + j, work0, &mean[j]);
+        } else {
+            for (int j = 0; j < K; ++j)
+                noMean[j] = averages.at(a + j, work0, &mean[j]);
+        }
+        if (!block(a, mean, noMean))
+            return 1;
+        a += K;
     }
-    if (run)
-        run->putBack();
     for (; a < count; ++a) {
         if (a == count - 1)
             MarkResume(positions);

@@ -296,6 +296,23 @@ int CLinkSeries::onGetLastCandle(ZQ_WPARAM p1, ZQ_LPARAM p2)
     return series && p2 ? series->GetLastRtCandle(*reinterpret_cast<coreCalcDpa*>(p2)) : 1;
 }
 
+int CLinkSeries::onListChanged(ZQ_WPARAM, ZQ_LPARAM)
+{
+    const CTransportObject* link = m_module->getTransportObject();
+    if (!link)
+        return 1;
+    for (CBaseIndicator* series : m_list.items()) {
+        coreNameInstrument key;
+        int precision = 0;
+        if (series->isHeadData() && series->getName(key) == 0 && link->GetListedPrecis(key, precision)
+            && precision != series->precision())
+            series->ChangePrecis(precision);
+    }
+    for (CBaseIndicator* series : m_list.items())
+        series->FollowBasePrecision();
+    return 0;
+}
+
 int CLinkSeries::createIndicator(coreCreateIndicator* record)
 {
     if (!record)

@@ -45,6 +45,9 @@ public:
     int onAddHistData(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int onChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int onGetLastCandle(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // The quote server listed its instruments: a series made before the list with the registry's
+    // default precision takes the listed one, and the series over it follow.
+    int onListChanged(ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     void CombineData() { m_list.CombineData(); }
     // After the module stopped the series send nothing more.

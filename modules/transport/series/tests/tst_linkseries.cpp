@@ -383,6 +383,34 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     openDealing();
     int32_t loading = 0;
     Receive(CORE_SYSTEM_IS_LOADING, &loading);
+    // A series made before the quote server's list, and one over it, take the registry's
+    // default digits.
+    char earlyItem = 0, overItem = 0;
+    coreLimitTimeForData early { 0, 0, 0, 0 };
+    coreCreateIndicator head;
+    std::memset(&head, 0, sizeof(head));
+    head.name = key(u"EURUSD", 'I', 5);
+    Common::CopyFixed(head.name.type, "M");
+    head.item = &earlyItem;
+    head.limits = &early;
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &head), 0);
+    auto* headSeries = static_cast<CBaseIndicator*>(head.ownerObject);
+    zqDataPointArray* headArrays[1] = { headSeries->baseArray()->getDataPointArray() };
+    coreListCreateData headBase { 1, headArrays };
+    coreCreateIndicator over = head;
+    over.item = &overItem;
+    over.inputs = &headBase;
+    over.ownerObject = nullptr;
+    QCOMPARE(Receive(CORE_CREATE_INDICATOR_OBJECT, &over), 0);
+    QCOMPARE(over.coordinateRequest, 2);
+    auto* overSeries = static_cast<CDependetIndicator*>(over.ownerObject);
+    auto digitsOf = [](CBaseIndicator* series) {
+        zqDataPointArray* arrays[1] = {};
+        coreListCreateData list { 1, arrays };
+        return series->getInfoAboutDpa(list) == 0 && arrays[0] ? int(arrays[0]->precision) : -1;
+    };
+    QCOMPARE(digitsOf(headSeries), 4);
+    QCOMPARE(digitsOf(overSeries), 4);
     Receive(CORE_SWITCH_CONNECTION, reinterpret_cast<const void*>(1));
     auto pump = [this] {
         m_quotes->step();
@@ -401,6 +429,13 @@ void tst_LinkSeries::serverHistoryIsMergedAndWritten()
     };
     while (precision() != 5 && timer.elapsed() < 20000)
         pump();
+    // Once the list is there, the early series take its digits.
+    while (digitsOf(overSeries) != 5 && timer.elapsed() < 20000)
+        pump();
+    QCOMPARE(digitsOf(headSeries), 5);
+    QCOMPARE(digitsOf(overSeries), 5);
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, overSeries), 0);
+    QCOMPARE(Receive(CORE_DELETE_INDICATOR_OBJECT, headSeries), 0);
 
     char item = 0;
     coreLimitTimeForData limits { 1, kFirstBar, 0, 1 };

@@ -1,4 +1,4 @@
-#include "modules/news/module/newstranslations.h"
+#include "modules/news/context/newstranslations.h"
 
 #include <cstring>
 

@@ -1,20 +1,20 @@
-#include "modules/news/module/connector.h"
+#include "modules/news/store/connector.h"
 
-#include "modules/news/module/cnewsfeedmodule.h"
+#include "modules/news/context/newscontext.h"
 
 namespace NewsfeedModule {
 
 namespace {
-CNewsfeedModule* ConnectorModule()
+NewsContext* ConnectorModule()
 {
-    return dynamic_cast<CNewsfeedModule*>(GetModule());
+    return NewsContext::Instance();
 }
 } // namespace
 
 Connector::Connector(std::shared_ptr<QDialog> dialog)
     : m_dialog(std::move(dialog))
 {
-    if (CNewsfeedModule* module = ConnectorModule())
+    if (NewsContext* module = ConnectorModule())
         module->AddObject(this);
     if (m_dialog)
         connect(m_dialog.get(), &QDialog::finished, this, &Connector::OnFinished);
@@ -24,13 +24,13 @@ Connector::~Connector()
 {
     if (m_dialog)
         disconnect(m_dialog.get(), nullptr, this, nullptr);
-    if (CNewsfeedModule* module = ConnectorModule())
+    if (NewsContext* module = ConnectorModule())
         module->DeleteObject(this);
 }
 
 void Connector::OnFinished(int)
 {
-    if (CNewsfeedModule* module = ConnectorModule())
+    if (NewsContext* module = ConnectorModule())
         module->DeleteObject(this);
     deleteLater();
 }

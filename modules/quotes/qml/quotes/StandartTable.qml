@@ -28,7 +28,7 @@ Rectangle {
 
                 Image {
                     anchors.fill: parent
-                    source: "qrc:/backgroundHeader.png"
+                    source: "qrc:/quotes/backgroundHeader.png"
                 }
 
                 Rectangle {

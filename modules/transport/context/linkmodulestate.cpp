@@ -1,4 +1,4 @@
-#include "modules/transport/module/linkmodulestate.h"
+#include "modules/transport/context/linkmodulestate.h"
 
 #include <QMutexLocker>
 

@@ -1,0 +1,178 @@
+#include "modules/chart/painting/textlayoutcache.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLine>
+#include <QTextOption>
+#include <QTransform>
+
+namespace {
+constexpr int kMostLayouts = 1024;
+// Wider than any text of one line: the line is never broken.
+constexpr qreal kUnbrokenWidth = 0x01000000;
+constexpr int kLayoutAlignments
+    = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
+} // namespace
+
+struct TextLayoutCache::Key
+{
+    QFont font;
+    int dpiX;
+    int dpiY;
+    QString text;
+
+    bool operator==(const Key& other) const
+    {
+        return dpiX == other.dpiX && dpiY == other.dpiY && text == other.text && font == other.font;
+    }
+};
+
+// One text laid out on one line, with the measures its placement in a rectangle needs.
+struct TextLayoutCache::Laid
+{
+    QTextLayout layout;
+    qreal width = 0;
+    qreal height = 0;
+    qreal advance = 0;
+};
+
+size_t qHash(const TextLayoutCache::Key& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.dpiX, key.dpiY);
+}
+
+TextLayoutCache::TextLayoutCache() = default;
+TextLayoutCache::~TextLayoutCache() = default;
+
+TextLayoutCache::Laid& TextLayoutCache::Layout(const Key& key, const QFont& font, QPaintDevice* device)
+{
+    const auto found = m_laid.constFind(key);
+    if (found != m_laid.constEnd())
+        return **found;
+    if (m_laid.size() >= kMostLayouts)
+        m_laid.clear();
+    auto laid = std::make_shared<Laid>();
+    const QFont deviceFont(font, device);
+    laid->layout.setText(key.text);
+    laid->layout.setFont(deviceFont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    laid->layout.setTextOption(option);
+    laid->layout.setCacheEnabled(true);
+    // One line below a leading that the first line does not take, as the painter sets it.
+    const QFontMetricsF metrics(deviceFont);
+    laid->layout.beginLayout();
+    QTextLine line = laid->layout.createLine();
+    line.setLineWidth(kUnbrokenWidth);
+    line.setPosition(QPointF(0, 0));
+    laid->height = line.height();
+    laid->width = line.naturalTextWidth();
+    laid->advance = line.horizontalAdvance();
+    laid->layout.endLayout();
+    Laid& kept = *laid;
+    m_laid.insert(key, std::move(laid));
+    return kept;
+}
+
+TextLayoutCache::PaintScope::PaintScope(TextLayoutCache& cache, const QPainter& painter)
+    : m_cache(cache)
+{
+    if (const QPaintDevice* device = painter.device()) {
+        m_cache.m_scopeDevice = device;
+        m_cache.m_scopeDpiX = device->logicalDpiX();
+        m_cache.m_scopeDpiY = device->logicalDpiY();
+    }
+}
+
+TextLayoutCache::PaintScope::~PaintScope()
+{
+    m_cache.m_scopeDevice = nullptr;
+}
+
+TextLayoutCache::Laid* TextLayoutCache::Plain(QPainter& painter, int flags, const QString& text)
+{
+    QPaintDevice* device = painter.device();
+    // A painter left to the text's own direction lays a left-to-right text out as a left-to-right
+    // painter does.
+    const bool leftToRight = painter.layoutDirection() == Qt::LeftToRight
+        || (painter.layoutDirection() == Qt::LayoutDirectionAuto && !text.isRightToLeft());
+    const bool plain = device && (flags & ~kLayoutAlignments) == 0 && leftToRight
+        && painter.worldTransform().type() <= QTransform::TxTranslate && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) && !text.isEmpty();
+    if (!plain)
+        return nullptr;
+    const bool scoped = device == m_scopeDevice;
+    const Key key { painter.font(), scoped ? m_scopeDpiX : device->logicalDpiX(),
+        scoped ? m_scopeDpiY : device->logicalDpiY(), text };
+    return &Layout(key, painter.font(), device);
+}
+
+void TextLayoutCache::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    // The painter takes a whole-pixel rectangle as the same rectangle in real numbers.
+    Draw(painter, QRectF(rect), flags, text);
+}
+
+void TextLayoutCache::Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    Laid* laid = Plain(painter, flags, text);
+    if (!laid) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    qreal x = 0;
+    qreal y = 0;
+    if (flags & Qt::AlignBottom)
+        y = rect.height() - laid->height;
+    else if (flags & Qt::AlignVCenter)
+        y = (rect.height() - laid->height) / 2;
+    if (flags & Qt::AlignRight)
+        x = rect.width() - laid->advance;
+    else if (flags & Qt::AlignHCenter)
+        x = (rect.width() - laid->advance) / 2;
+    // A text larger than its rectangle is cut at it, as the painter cuts it.
+    const bool cut = laid->width > rect.width() || laid->height > rect.height();
+    if (cut) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    laid->layout.lineAt(0).draw(&painter, QPointF(rect.x() + x, rect.y() + y));
+    if (cut)
+        painter.restore();
+}
+
+void TextLayoutCache::Draw(QPainter& painter, const QPoint& baseline, const QString& text)
+{
+    Laid* laid = Plain(painter, 0, text);
+    if (!laid) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    const QTextLine line = laid->layout.lineAt(0);
+    line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
+}
+
+int TextLayoutCache::Advance(QPainter& painter, const QString& text)
+{
+    Laid* laid = Plain(painter, 0, text);
+    return laid ? qRound(laid->advance) : painter.fontMetrics().horizontalAdvance(text);
+}
+
+QRect TextLayoutCache::Bounds(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    Laid* laid = Plain(painter, flags, text);
+    if (!laid)
+        return painter.boundingRect(rect, flags, text);
+    qreal x = 0;
+    qreal y = 0;
+    if (flags & Qt::AlignBottom)
+        y = rect.height() - laid->height;
+    else if (flags & Qt::AlignVCenter)
+        y = (rect.height() - laid->height) / 2;
+    if (flags & Qt::AlignRight)
+        x = rect.width() - laid->width;
+    else if (flags & Qt::AlignHCenter)
+        x = (rect.width() - laid->width) / 2;
+    return QRectF(rect.x() + x, rect.y() + y, laid->width, laid->height).toAlignedRect();
+}
