@@ -388,8 +388,8 @@ const DefaultTranslation kDealingTexts[] = {
         "recommend you to fund your account to continue trading (\"Trades\" > \"Deposit Funds\" "
         "button).</p><p>Note: detailed information on transactions closed compulsorily can be found in the "
         "Transaction report.</p>" },
-    { "id1231", "Account blocked until %1" },
-    { "id1232", "Service package" },
+    { "id1231", "Warning" },
+    { "id1232", "Select position from list to do this operation..." },
     { "id1241", "Standard" },
     { "id1242", "Silver" },
     { "id1243", "Gold" },

@@ -247,8 +247,9 @@ void tst_TradeRun::tradesThroughTheWindows()
     const int gapAfter = gap(lines.section(QStringLiteral(" to "), 1));
     QVERIFY2(gapBefore > 0 && gapAfter > 0 && gapAfter != gapBefore, qPrintable(lines));
 
-    // Right after each of the seven confirmations one tool-bar button was pressed once, and it
-    // opened its form or its message at that press; each of the four buttons had its turn.
+    // The moment each of the seven confirmations had closed one tool-bar button was pressed once:
+    // it was enabled and opened its form or its message at that press; each of the four buttons had
+    // its turn, Close Position right after the first deal and Trade right after the last close.
     const QStringList presses = received.filter(QRegularExpression(QStringLiteral("^pressed ")));
     QCOMPARE(presses.size(), 7);
     QSet<QString> pressed;
@@ -259,7 +260,15 @@ void tst_TradeRun::tradesThroughTheWindows()
     QCOMPARE(pressed,
         QSet<QString>({ QStringLiteral("Trade"), QStringLiteral("Change Limits"),
             QStringLiteral("Close Position"), QStringLiteral("Report") }));
-    QCOMPARE(received.filter(QRegularExpression(QStringLiteral("^press .* open before none$"))).size(), 7);
+    QCOMPARE(
+        received.filter(QRegularExpression(QStringLiteral("^press .* open before none enabled 1$"))).size(),
+        7);
+    // With no row chosen the first deal's Close Position asks for one.
+    QVERIFY2(received.contains(QStringLiteral("pressed Close Position after deal EUR opened Gui::FormMessage "
+                                              "saying Select position from list to do this operation...")),
+        qPrintable(presses.join('\n')));
+    QVERIFY2(received.contains(QStringLiteral("pressed Trade after close AUD opened Gui::FormDeal")),
+        qPrintable(presses.join('\n')));
 
     // Three rows closed one after the other, each confirmed: the confirmation names the position's
     // own direction and the close's; at the close the money moves by the result and the payback

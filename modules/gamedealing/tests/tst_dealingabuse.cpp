@@ -10,20 +10,17 @@
 #include "modules/gameserver/tests/processusage.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/freeport.h"
+#include "testsupport/rawclient.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -34,74 +31,9 @@ constexpr int kCap = 4;
 // The limits most cases run with: a small cap and a short login deadline.
 const QByteArray kLimits = "MaxConnections=\"4\" LoginTimeout=\"1\"";
 
-// A connection that is opened and then says nothing; -1 when it could not connect.
-int SilentConnection(int port)
-{
-    const int handle = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (handle >= 0 && ::connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return handle;
-    if (handle >= 0)
-        ::close(handle);
-    return -1;
-}
-
-// The first of the connections that the server closes, -1 when none in time.
-int FirstClosed(const std::vector<int>& handles, int timeoutMs)
-{
-    std::vector<pollfd> set;
-    for (int handle : handles)
-        set.push_back({ handle, short(POLLRDHUP), 0 });
-    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
-        const int ready
-            = ::poll(set.data(), nfds_t(set.size()), int(std::max<qint64>(1, deadline.remainingTime())));
-        for (size_t i = 0; ready > 0 && i < set.size(); ++i)
-            if (set[i].revents & (POLLRDHUP | POLLHUP | POLLERR))
-                return int(i);
-    }
-    return -1;
-}
-
-// Connections opened one after another while the oldest is closed, a fixed number open at once,
-// on a thread of their own until the object goes.
-class Churn
-{
-public:
-    Churn(int port, int open)
-    {
-        m_thread = std::thread([this, port, open] {
-            std::deque<int> handles;
-            while (!m_stop) {
-                handles.push_back(SilentConnection(port));
-                if (int(handles.size()) > open) {
-                    if (handles.front() >= 0)
-                        ::close(handles.front());
-                    handles.pop_front();
-                }
-                ++m_opened;
-                // About one a millisecond: faster than any grace a server gives a new client.
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            for (int handle : handles)
-                if (handle >= 0)
-                    ::close(handle);
-        });
-    }
-    ~Churn()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    int opened() const { return m_opened; }
-
-private:
-    std::atomic<bool> m_stop { false };
-    std::atomic<int> m_opened { 0 };
-    std::thread m_thread;
-};
+using ZqTest::Churn;
+using ZqTest::FirstClosed;
+using ZqTest::RawClient;
 
 } // namespace
 
@@ -313,10 +245,10 @@ void tst_DealingAbuse::closesOfAFloodDoNotStallTheServer()
     QFETCH(bool, data);
     constexpr int flood = 128;
     QVERIFY(restart("MaxConnections=\"" + QByteArray::number(flood + 2) + "\" LoginTimeout=\"1\""));
-    std::vector<int> strangers;
+    std::vector<std::unique_ptr<RawClient>> strangers;
     for (int i = 0; i < flood; ++i) {
-        strangers.push_back(SilentConnection(port(data)));
-        QVERIFY(strangers.back() >= 0);
+        strangers.push_back(std::make_unique<RawClient>(quint16(port(data))));
+        QVERIFY(strangers.back()->isOpen());
     }
     const bool closed = FirstClosed(strangers, 20000) >= 0;
     QElapsedTimer answered;
@@ -324,8 +256,7 @@ void tst_DealingAbuse::closesOfAFloodDoNotStallTheServer()
     DealingPeer good;
     const bool served = goodLogin(good, data);
     const qint64 elapsed = answered.elapsed();
-    for (int handle : strangers)
-        ::close(handle);
+    strangers.clear();
     QVERIFY(closed);
     QVERIFY(served);
     QVERIFY2(elapsed < 2500, qPrintable(QStringLiteral("answered after %1 ms").arg(elapsed)));
@@ -342,7 +273,7 @@ void tst_DealingAbuse::churnFasterThanTheGraceLeavesRoom()
 {
     QFETCH(bool, data);
     QVERIFY(restart("MaxConnections=\"32\" LoginTimeout=\"10\""));
-    Churn churn(port(data), 32);
+    Churn churn(quint16(port(data)), 32);
     QTRY_VERIFY_WITH_TIMEOUT(churn.opened() > 128, 10000);
     for (int session = 0; session < 6; ++session) {
         DealingPeer good;

@@ -139,6 +139,19 @@ protected:
         m_resumeWork = m_work;
         m_resumePositions = std::move(positions);
     }
+    // Input bars `a` to `count - 1` through `step`, the resume point marked before the last;
+    // false when a step fails.
+    template <class Step>
+    bool StepToEnd(int a, int count, const std::vector<int>& positions, const Step& step)
+    {
+        for (; a < count; ++a) {
+            if (a == count - 1)
+                MarkResume(positions);
+            if (!step(a))
+                return false;
+        }
+        return true;
+    }
     // Whether a tick series leaves the lines empty.
     virtual bool SkipsTickSeries() const { return true; }
 

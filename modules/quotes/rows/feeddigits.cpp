@@ -1,5 +1,6 @@
 #include "modules/quotes/rows/feeddigits.h"
 
+#include "common/utf16/fixedutf16.h"
 #include "framework/proxies/linkmodulewrapper.h"
 #include "services/instruments/storage/commoninstrument.h"
 
@@ -9,13 +10,10 @@
 namespace model {
 
 namespace {
-// A UTF-16 field of a packed record, which may sit at an odd address.
+// A name field of a packed record: at most 254 units are read.
 QString FromUnits(const void* field)
 {
-    char16_t units[255];
-    std::memcpy(units, field, sizeof(units));
-    units[254] = 0;
-    return QString::fromUtf16(units);
+    return Common::FixedUtf16Text(field, 254);
 }
 
 QString Key(const QString& name, char side)

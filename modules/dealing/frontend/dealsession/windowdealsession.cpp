@@ -20,12 +20,21 @@
 #include "gui/qml/resizableqmlformdialog.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace Deal {
+
+namespace {
+
+// How long a deal's or a close's confirmation waits for the position list that shows it.
+constexpr int kPositionListWait = 3000;
+
+} // namespace
 
 WindowDealSession::WindowDealSession(CIdsObject* session, DealWindow* window, ids::IdsModuleServices* module)
     : m_session(session)
@@ -258,32 +267,61 @@ void WindowDealSession::ShowConfirmation(
         : static_cast<const ExBaseClient*>(m_instant.get());
     const std::optional<Properties> deal
         = client ? std::optional<Properties>(client->GetDealParams()) : std::optional<Properties>();
-    // Shown from the event loop: the client that confirmed is still on the stack.
     QPointer<QWidget> window = m_window->DealWindowWidget();
-    CIdsObject* session = m_session;
-    QMetaObject::invokeMethod(
-        window.data(),
-        [window, session, form, change, operation, hasPosition, before, deal] {
-            if (!window)
-                return;
-            const CPositionNlf* position = hasPosition ? &before : nullptr;
-            const Properties* record = deal ? &*deal : nullptr;
-            Gui::BaseQmlForm* page = nullptr;
-            switch (form) {
-            case ConfirmationForm::Deal:
-                page = new Gui::FormDealConfirmation(session, position, change, operation, record);
-                break;
-            case ConfirmationForm::Close:
-                page = new Gui::FormCloseConfirmation(session, position, change, record);
-                break;
-            case ConfirmationForm::Limit:
-                page = new Gui::FormLimitConfirmation(
-                    session, position ? *position : CPositionNlf(change), change);
-                break;
-            }
-            Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(window, page));
-        },
-        Qt::QueuedConnection);
+    if (!window)
+        return;
+    const QPointer<CIdsObject> session = m_session;
+    const auto show = [window, session, form, change, operation, hasPosition, before, deal] {
+        if (!window || !session)
+            return;
+        const CPositionNlf* position = hasPosition ? &before : nullptr;
+        const Properties* record = deal ? &*deal : nullptr;
+        Gui::BaseQmlForm* page = nullptr;
+        switch (form) {
+        case ConfirmationForm::Deal:
+            page = new Gui::FormDealConfirmation(session, position, change, operation, record);
+            break;
+        case ConfirmationForm::Close:
+            page = new Gui::FormCloseConfirmation(session, position, change, record);
+            break;
+        case ConfirmationForm::Limit:
+            page = new Gui::FormLimitConfirmation(
+                session, position ? *position : CPositionNlf(change), change);
+            break;
+        }
+        Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(window, page));
+    };
+    // Shown from the event loop: the client that confirmed is still on the stack.
+    const auto post = [window, show] {
+        if (window)
+            QMetaObject::invokeMethod(window.data(), show, Qt::QueuedConnection);
+    };
+    if (form == ConfirmationForm::Limit) {
+        post();
+        return;
+    }
+    // A deal or a close changes the position, which the session learns from the position list the
+    // data server sends after the answer. The confirmation waits for that list: once it closes, the
+    // panel shows the row and the tool bar's position buttons act on it (a press on a button the
+    // list had not yet enabled did nothing). A list that does not come in time holds it no longer.
+    auto* wait = new QObject(window);
+    const std::shared_ptr<bool> shown = std::make_shared<bool>(false);
+    const auto once = [wait, post, shown] {
+        if (*shown)
+            return;
+        *shown = true;
+        wait->deleteLater();
+        post();
+    };
+    const int instrument = change.getInstrId();
+    QObject::connect(
+        m_session, &CIdsObject::PositionsUpdated, wait, [session, instrument, hasPosition, before, once] {
+            CPositionNlf now;
+            const bool listed = session && session->GetPosition(instrument, now);
+            if (listed != hasPosition || (listed && !(now == before)))
+                once();
+        });
+    QTimer::singleShot(kPositionListWait, wait, once);
 }
 
 void WindowDealSession::PostNotWorkingTime(const QString& text, int code)

@@ -139,12 +139,8 @@ int CRaviIndicator::recalcData(int start, std::vector<int>& positions)
             return 1;
         ++a;
     }
-    for (; a < count; ++a) {
-        if (a == count - 1)
-            MarkResume(positions);
-        if (!step(a))
-            return 1;
-    }
+    if (!StepToEnd(a, count, positions, step))
+        return 1;
     m_processed = count;
     return 0;
 }
