@@ -69,6 +69,21 @@ Item::Item(const Common::CommonInstrument* instrument, QWidget* parent)
 
 Item::~Item() = default;
 
+Item::Changing::Changing(Item& item)
+    : m_item(item)
+{
+    if (m_item.m_changing++ == 0)
+        m_item.m_changed = false;
+}
+
+Item::Changing::~Changing()
+{
+    if (--m_item.m_changing > 0 || !m_item.m_changed)
+        return;
+    m_item.m_changed = false;
+    emit m_item.dataChanged();
+}
+
 void Item::ReplaceInstrument(const Common::CommonInstrument* instrument)
 {
     if (instrument == m_instrument)
@@ -88,6 +103,7 @@ void Item::ReplaceInstrument(const Common::CommonInstrument* instrument)
 
 void Item::UpdateInstrument()
 {
+    const Changing changing(*this);
     m_digits = FeedDigitsOf(m_instrument);
     m_middle.Reset();
     m_middleChange.Reset();
@@ -111,6 +127,7 @@ void Item::UpdateInstrument()
 
 void Item::OnQuoteChanged(const coreCalcDpa& candle, Common::QuoteDirection)
 {
+    const Changing changing(*this);
     m_timer.stop();
     m_previous2Middle.SetQuote(m_previous1Middle);
     m_previous1Middle.SetQuote(m_middle);
@@ -130,6 +147,7 @@ void Item::OnQuoteChanged(const coreCalcDpa& candle, Common::QuoteDirection)
 
 void Item::OnQuoteChanged()
 {
+    const Changing changing(*this);
     m_timer.stop();
     m_middle.ResetBackgroundDirection();
     m_previous1Middle.ResetBackgroundDirection();
@@ -163,6 +181,7 @@ void Item::OnDigitsChanged()
     if (digits == m_digits)
         return;
     m_digits = digits;
+    const Changing changing(*this);
     for (Table::ModelQuote* cell : std::initializer_list<Table::ModelQuote*> { &m_middle, &m_middleChange,
              &m_previous1Middle, &m_previous2Middle, &m_highMiddle, &m_lowMiddle, &m_openMiddle })
         cell->SetQuoteReceived(cell->IsQuoteReceived());
@@ -312,7 +331,10 @@ void Item::setData(const QString& value, QString& text)
     if (text == value)
         return;
     text = value;
-    emit dataChanged();
+    if (m_changing > 0)
+        m_changed = true;
+    else
+        emit dataChanged();
 }
 
 } // namespace model

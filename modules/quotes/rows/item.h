@@ -60,7 +60,8 @@ public:
     QString previous2MiddleBackgroundDirection() const { return m_previous2Middle.GetBackgroundDirection(); }
     QString highMiddleBackgroundDirection() const { return m_highMiddle.GetBackgroundDirection(); }
 
-    // Each writes the text only when it differs, then announces the change.
+    // Each writes the text only when it differs, then announces the change (at the end of the
+    // quote, highlight or digits change that writes it: one announcement a change of the row).
     void setQuote(double value, QString& text);
     void setQuote(const QString& value, QString& text);
     void setTime(const QDateTime& time, QString& text);
@@ -96,6 +97,20 @@ signals:
     void dataChanged();
 
 private:
+    // While one lives, the row's writes are announced once, when the last one goes: each
+    // announcement has the table measure and repaint the whole row.
+    class Changing
+    {
+    public:
+        explicit Changing(Item& item);
+        ~Changing();
+        Changing(const Changing&) = delete;
+        Changing& operator=(const Changing&) = delete;
+
+    private:
+        Item& m_item;
+    };
+
     void SendPosition(unsigned message, bool close) const;
     QString ValueText(double value) const;
 
@@ -117,6 +132,8 @@ private:
     // A failed request, or a high still unknown, is asked again after a second at the earliest.
     QElapsedTimer m_lastRequest;
     bool m_retryLater = false;
+    int m_changing = 0;
+    bool m_changed = false;
 };
 
 } // namespace model

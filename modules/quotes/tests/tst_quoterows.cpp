@@ -244,6 +244,52 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // Each announcement has the table measure and repaint the row: a quote that writes the
+    // mid, its time, its marks and both previous values, a highlight's end and a change of the
+    // digits are each announced once, and one that writes nothing not at all.
+    void eachChangeIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<QList<double>>("before");
+        QTest::addColumn<double>("quote");
+        QTest::addColumn<qint64>("time");
+        QTest::addColumn<int>("announced");
+        // The highlight's end clears a background mark only where one is shown.
+        QTest::addColumn<int>("highlightEnd");
+        QTest::newRow("first quote") << QList<double> {} << 1.2000 << qint64(1000) << 1 << 0;
+        QTest::newRow("a rise, a new time")
+            << QList<double> { 1.2000, 1.2005 } << 1.2010 << qint64(1001) << 1 << 1;
+        QTest::newRow("a fall") << QList<double> { 1.2000, 1.2010 } << 1.2005 << qint64(1000) << 1 << 1;
+        QTest::newRow("the same price, previous values move")
+            << QList<double> { 1.2000, 1.2010 } << 1.2010 << qint64(1000) << 1 << 1;
+        QTest::newRow("nothing to write")
+            << QList<double> { 1.2010, 1.2010, 1.2010, 1.2010 } << 1.2010 << qint64(1000) << 0 << 0;
+    }
+    void eachChangeIsAnnouncedOnce()
+    {
+        QFETCH(QList<double>, before);
+        QFETCH(double, quote);
+        QFETCH(qint64, time);
+        QFETCH(int, announced);
+        QFETCH(int, highlightEnd);
+        auto eurusd = Instrument("EURUSD", "EUR", "USD");
+        model::Item row(eurusd.get(), nullptr);
+        for (double price : before)
+            Quote(*eurusd, price);
+        QSignalSpy changed(&row, &model::Item::dataChanged);
+        Quote(*eurusd, quote, time);
+        QCOMPARE(changed.count(), announced);
+        QCOMPARE(row.middle(), QString::number(quote, 'f', 5));
+        changed.clear();
+        QVERIFY(QMetaObject::invokeMethod(&row.HighlightTimer(), "timeout"));
+        QCOMPARE(changed.count(), highlightEnd);
+        QCOMPARE(row.middleBackgroundDirection(), QStringLiteral("NoDirection"));
+        changed.clear();
+        m_listed.insert(QStringLiteral("EURUSD"), 4);
+        ListChanged();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(row.middle(), QString::number(quote, 'f', 4));
+    }
+
     void pictures_data()
     {
         QTest::addColumn<QByteArray>("left");
