@@ -20,6 +20,7 @@
 // The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
+#include "bench/benchprocess.h"
 #include "testsupport/freeport.h"
 
 #include <QApplication>
@@ -458,19 +459,7 @@ int EndChild(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-bool CopyTree(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
+using BenchProcess::CopyTree;
 
 // The game configuration: the quote link to the host at the port, the history link to the game's
 // own quote server on the same port of 127.0.0.1, the other servers on free ports.
@@ -725,63 +714,6 @@ int RunAnchor(int argc, char** argv, quint16 port)
     return application.exec();
 }
 
-// A private X server, ended with the bench.
-class XvfbServer
-{
-public:
-    ~XvfbServer()
-    {
-        if (m_server > 0) {
-            ::kill(m_server, SIGTERM);
-            ::waitpid(m_server, nullptr, 0);
-        }
-    }
-
-    // Starts Xvfb on a display of its choosing; false when it does not come up.
-    bool start()
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return false;
-        m_server = ::fork();
-        if (m_server < 0)
-            return false;
-        if (m_server == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            ::close(ready[0]);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-                ::_exit(126);
-            const std::string fd = std::to_string(ready[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten",
-                "tcp", "-noreset", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ready[1]);
-        // The server writes its display number once it takes clients.
-        char number[32] = {};
-        size_t got = 0;
-        while (got < sizeof number - 1) {
-            const ssize_t n = ::read(ready[0], number + got, sizeof number - 1 - got);
-            if (n <= 0)
-                break;
-            got += size_t(n);
-            if (std::memchr(number, '\n', got))
-                break;
-        }
-        ::close(ready[0]);
-        if (got == 0)
-            return false;
-        m_name = ":" + std::string(number, std::strcspn(number, "\n"));
-        return true;
-    }
-
-    const std::string& name() const { return m_name; }
-
-private:
-    pid_t m_server = -1;
-    std::string m_name;
-};
-
 // The game's quotes are taken for this long once the desk has settled: its replay quotes a few
 // instruments a second, EUR/USD every few seconds.
 const auto GameWindow = std::chrono::seconds(100);
@@ -999,10 +931,10 @@ int main(int argc, char** argv)
     bool gameRan = false;
     int gameStatus = -1;
     {
-        XvfbServer display;
+        BenchProcess::Xvfb display;
         QTemporaryDir gameDir;
         const QString gameRoot = gameDir.path() + QStringLiteral("/bundle");
-        if (!display.start()) {
+        if (!display.start("1366x768x24")) {
             std::printf("no X server: Xvfb did not start, the game's path is not measured\n");
         } else if (!gameDir.isValid() || !MakeBundle(gameRoot, "127.0.0.1", ZqTest::FreePort())) {
             std::printf("no bundle for the game's path in %s\n", qPrintable(gameDir.path()));

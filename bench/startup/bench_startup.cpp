@@ -14,6 +14,7 @@
 // price) after 60 s, or still running 60 s after the signal, is ended and fails the bench.
 // The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
+#include "bench/benchprocess.h"
 #include "testsupport/freeport.h"
 
 #include <QApplication>
@@ -178,45 +179,13 @@ public:
     {
         if (m_connection)
             xcb_disconnect(m_connection);
-        if (m_server > 0) {
-            ::kill(m_server, SIGTERM);
-            ::waitpid(m_server, nullptr, 0);
-        }
     }
 
     bool start()
     {
-        int ready[2];
-        if (::pipe(ready) != 0)
+        if (!m_server.start("1600x1200x24"))
             return false;
-        m_server = ::fork();
-        if (m_server < 0)
-            return false;
-        if (m_server == 0) {
-            ::close(ready[0]);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-                ::_exit(126);
-            const std::string fd = std::to_string(ready[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten",
-                "tcp", "-noreset", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ready[1]);
-        // The server writes its display number once it accepts clients.
-        char number[32] = {};
-        size_t got = 0;
-        while (got < sizeof number - 1) {
-            const ssize_t n = ::read(ready[0], number + got, sizeof number - 1 - got);
-            if (n <= 0)
-                break;
-            got += size_t(n);
-            if (std::memchr(number, '\n', got))
-                break;
-        }
-        ::close(ready[0]);
-        if (got == 0)
-            return false;
-        m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+        m_name = m_server.name();
         m_connection = xcb_connect(m_name.c_str(), nullptr);
         if (xcb_connection_has_error(m_connection))
             return false;
@@ -258,7 +227,7 @@ public:
     }
 
 private:
-    pid_t m_server = -1;
+    BenchProcess::Xvfb m_server;
     std::string m_name;
     xcb_connection_t* m_connection = nullptr;
 };
@@ -344,19 +313,7 @@ Sample RunProgram(XServer& display, const SessionBus& bus, const std::string& pr
     return sample;
 }
 
-bool CopyTree(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
+using BenchProcess::CopyTree;
 
 // The copy's game configuration with every shipped port replaced by a free one: the desk ready
 // waits for the game's servers, and a terminal left running on the machine may hold the shipped
