@@ -303,7 +303,7 @@ void WindowDealSession::ShowConfirmation(
     // A deal or a close changes the position, which the session learns from the position list the
     // data server sends after the answer. The confirmation waits for that list: once it closes, the
     // panel shows the row and the tool bar's position buttons act on it (a press on a button the
-    // list had not yet enabled did nothing). A list that does not come in time holds it no longer.
+    // list had still to enable did nothing). A list that does not come in time holds it no longer.
     auto* wait = new QObject(window);
     const std::shared_ptr<bool> shown = std::make_shared<bool>(false);
     const auto once = [wait, post, shown] {
