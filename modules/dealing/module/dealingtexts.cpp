@@ -390,8 +390,11 @@ const DefaultTranslation kDealingTexts[] = {
         "Transaction report.</p>" },
     { "id1231", "Warning" },
     { "id1232", "Select position from list to do this operation..." },
-    { "id1241", "Standard" },
-    { "id1242", "Silver" },
+    { "id1241", "Dealing is busy. Stop dealing operation." },
+    { "id1242",
+        "You should change the quotation mode before you change the level. To change the quotation mode, "
+        "open "
+        "the \"Quotation Mode\" window (click \"Parameters\" > \"Quotation Mode\")." },
     { "id1243", "Gold" },
     { "id1244", "Platinum" },
     { "id1251", "Your service package" },

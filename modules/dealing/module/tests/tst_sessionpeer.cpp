@@ -1204,6 +1204,9 @@ void tst_SessionPeer::levelCheck()
     QFETCH(int, current);
     QFETCH(int, next);
     QFETCH(bool, allowed);
+    BuiltInTexts builtIn;
+    QCoreApplication::installTranslator(&builtIn);
+    const auto keys = qScopeGuard([&builtIn] { QCoreApplication::removeTranslator(&builtIn); });
     if (!login.isEmpty()) {
         Play(login);
         QTRY_VERIFY(Session()->IsAuthorizationCompleted());
@@ -1219,6 +1222,8 @@ void tst_SessionPeer::levelCheck()
     const mwiCheckItemLevel bare { nullptr, current, next };
     QCOMPARE(::ReceiveMessage(nullptr, MWI_CHECK_LEVEL_CHANGE, P(&bare), 0), allowed ? 0 : 1);
     const QString refusal = Module()->tr("id1242");
+    // The refusal says what to do first.
+    QVERIFY2(refusal.contains(QLatin1String("change the quotation mode")), qPrintable(refusal));
     QCOMPARE(texts, allowed ? QStringList() : (QStringList { refusal, refusal }));
 }
 
