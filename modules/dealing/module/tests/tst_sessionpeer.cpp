@@ -41,6 +41,7 @@
 #include "modules/dealing/module/authorization/authorizationobject.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/module/tests/builtintexts.h"
 #include "modules/dealing/module/web/formdemowebregistration.h"
 #include "modules/dealing/module/web/weblibrary.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
@@ -181,19 +182,7 @@ std::pair<DealingPeer::Link, std::pair<int, QByteArray>> Token(const QString& to
     return { link, { number.toInt(), body } };
 }
 
-// The dealing desk's English texts, as the core's translator gives them in the terminal.
-class BuiltInTexts : public QTranslator
-{
-public:
-    QString translate(const char*, const char* key, const char*, int) const override
-    {
-        for (size_t i = 0; i < kDealingTextCount; ++i)
-            if (qstrcmp(kDealingTexts[i].key, key) == 0)
-                return QString::fromUtf8(kDealingTexts[i].text);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
+using DealingTest::BuiltInTexts;
 
 // A dealing form that is idle or at work, as the test says.
 class FixtureForm : public Gui::DealingBaseForm

@@ -4,6 +4,7 @@
 // gives them, and the dealing desk's English texts in place of the core's translator.
 
 #include "modules/dealing/module/dealingtexts.h"
+#include "modules/dealing/module/tests/builtintexts.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/tests/sessiontestkit.h"
 
@@ -48,18 +49,6 @@ inline std::unique_ptr<CIdsObject> NewSession()
     return session;
 }
 
-// The dealing desk's English texts, as the core's translator gives them in the terminal.
-class BuiltInTexts : public QTranslator
-{
-public:
-    QString translate(const char*, const char* key, const char*, int) const override
-    {
-        for (size_t i = 0; i < kDealingTextCount; ++i)
-            if (qstrcmp(kDealingTexts[i].key, key) == 0)
-                return QString::fromUtf8(kDealingTexts[i].text);
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
+using DealingTest::BuiltInTexts;
 
 } // namespace StatementTest
