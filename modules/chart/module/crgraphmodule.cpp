@@ -275,6 +275,7 @@ void CRGraphModule::DeleteFromWidgetList(CRGraphWidget* widget)
         m_widgets.erase(it);
 }
 
+// The rooms report what failed through the context; the module log is where it goes.
 void CRGraphModule::LogError(const QString& text)
 {
     ShowLogInfo(LogTypeError, LogLevel5, text);

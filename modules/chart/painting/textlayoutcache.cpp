@@ -13,6 +13,22 @@ constexpr int kMostLayouts = 1024;
 constexpr qreal kUnbrokenWidth = 0x01000000;
 constexpr int kLayoutAlignments
     = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
+
+// Where a text of this size starts inside the rectangle for the alignment flags.
+QPointF AlignedOffset(const QRectF& rect, int flags, qreal width, qreal height)
+{
+    qreal x = 0;
+    qreal y = 0;
+    if (flags & Qt::AlignBottom)
+        y = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        y = (rect.height() - height) / 2;
+    if (flags & Qt::AlignRight)
+        x = rect.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        x = (rect.width() - width) / 2;
+    return QPointF(x, y);
+}
 } // namespace
 
 struct TextLayoutCache::Key
@@ -121,23 +137,14 @@ void TextLayoutCache::Draw(QPainter& painter, const QRectF& rect, int flags, con
         painter.drawText(rect, flags, text);
         return;
     }
-    qreal x = 0;
-    qreal y = 0;
-    if (flags & Qt::AlignBottom)
-        y = rect.height() - laid->height;
-    else if (flags & Qt::AlignVCenter)
-        y = (rect.height() - laid->height) / 2;
-    if (flags & Qt::AlignRight)
-        x = rect.width() - laid->advance;
-    else if (flags & Qt::AlignHCenter)
-        x = (rect.width() - laid->advance) / 2;
+    const QPointF offset = AlignedOffset(rect, flags, laid->advance, laid->height);
     // A text larger than its rectangle is cut at it, as the painter cuts it.
     const bool cut = laid->width > rect.width() || laid->height > rect.height();
     if (cut) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    laid->layout.lineAt(0).draw(&painter, QPointF(rect.x() + x, rect.y() + y));
+    laid->layout.lineAt(0).draw(&painter, rect.topLeft() + offset);
     if (cut)
         painter.restore();
 }
@@ -164,15 +171,6 @@ QRect TextLayoutCache::Bounds(QPainter& painter, const QRect& rect, int flags, c
     Laid* laid = Plain(painter, flags, text);
     if (!laid)
         return painter.boundingRect(rect, flags, text);
-    qreal x = 0;
-    qreal y = 0;
-    if (flags & Qt::AlignBottom)
-        y = rect.height() - laid->height;
-    else if (flags & Qt::AlignVCenter)
-        y = (rect.height() - laid->height) / 2;
-    if (flags & Qt::AlignRight)
-        x = rect.width() - laid->width;
-    else if (flags & Qt::AlignHCenter)
-        x = (rect.width() - laid->width) / 2;
-    return QRectF(rect.x() + x, rect.y() + y, laid->width, laid->height).toAlignedRect();
+    const QPointF offset = AlignedOffset(QRectF(rect), flags, laid->width, laid->height);
+    return QRectF(QPointF(rect.topLeft()) + offset, QSizeF(laid->width, laid->height)).toAlignedRect();
 }

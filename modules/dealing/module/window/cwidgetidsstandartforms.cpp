@@ -64,6 +64,7 @@ bool InheritsAny(const QObject* object, const char* const* names, size_t count)
 
 } // namespace
 
+// A bundle without its web windows library cannot show these forms; the log says which one.
 void CWidgetIdsStandart::LogMissingForm(const char* className) const
 {
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5,

@@ -1070,6 +1070,7 @@ void CIdsObject::ProcessXmlReportHeaderVantor(XmlMessage& message, const CIdsStr
     }
 }
 
+// A statement that cannot be read is dropped and logged; no window opens for it.
 void CIdsObject::ProcessXmlReportReply(XmlMessage& message, const CIdsStreamPacket&, TypeConnect)
 {
     KeepReportDocument(*message);
