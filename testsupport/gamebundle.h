@@ -90,6 +90,16 @@ struct GameRun
 // Runs program (the bundle's terminal, or a wrapper starting it) in the bundle's work folder to
 // its end, killed after timeoutMs. With terminateAt, the terminal is sent SIGTERM as soon as a
 // fixture records that line, as a desktop session does when it ends.
+// Under the sanitizers: the run's AddressSanitizer options are the test command's with `extra`
+// after them (a later option wins), so that what the command sets for every process, such as its
+// work-around for the runtime's TLS interceptor, holds in the terminal too.
+inline void AddSanitizerOptions(QProcessEnvironment& env, const QString& extra)
+{
+    const QString name = QStringLiteral("ASAN_OPTIONS");
+    if (env.contains(name))
+        env.insert(name, env.value(name) + QLatin1Char(':') + extra);
+}
+
 inline GameRun RunGameTerminal(const TerminalBundle& bundle, const QProcessEnvironment& env,
     const QString& program, const QStringList& arguments, int timeoutMs, const QString& terminateAt = {})
 {

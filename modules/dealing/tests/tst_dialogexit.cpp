@@ -43,10 +43,9 @@ void tst_DialogExit::endsWithTheDialogOpen()
     QFETCH(QString, terminateAt);
     QProcessEnvironment env = ZqTest::GameRunEnvironment(m_bundle);
     env.insert(QStringLiteral("ZQ_PROBE_END"), end);
-    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-            QStringLiteral("detect_leaks=1:new_delete_type_mismatch=0:fast_unwind_on_malloc=0:"
-                           "malloc_context_size=16"));
+    ZqTest::AddSanitizerOptions(env,
+        QStringLiteral("detect_leaks=1:new_delete_type_mismatch=0:fast_unwind_on_malloc=0:"
+                       "malloc_context_size=16"));
     QFile::remove(m_bundle.recordFile());
     const ZqTest::GameRun run = ZqTest::RunGameTerminal(
         m_bundle, env, m_bundle.terminal(), { QStringLiteral("--game-mode") }, 200000, terminateAt);

@@ -200,9 +200,7 @@ void tst_RegistrationRun::practiceLink()
         QStringLiteral("--proxy-server=http://127.0.0.1:%1 --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE "
                        "127.0.0.1\"")
             .arg(blocked.serverPort()));
-    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-        env.insert(
-            QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0"));
+    ZqTest::AddSanitizerOptions(env, QStringLiteral("detect_leaks=0:new_delete_type_mismatch=0"));
     const ZqTest::GameRun run = RunServed(bundle, env);
     QVERIFY(run.started);
     const QString log = QStringLiteral("refused: %1\n").arg(blockedLines.join('|')) + run.log;

@@ -97,11 +97,9 @@ ZqTest::GameRun tst_TradeRun::Run(const QString& run, const QString& terminateAt
         { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
         env.remove(QLatin1String(name));
     // The terminal is checked for leaks, which the web engine of this process is not.
-    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-            QStringLiteral(
-                "detect_leaks=1:new_delete_type_mismatch=0:abort_on_error=1:fast_unwind_on_malloc=0:"
-                "malloc_context_size=16"));
+    ZqTest::AddSanitizerOptions(env,
+        QStringLiteral("detect_leaks=1:new_delete_type_mismatch=0:abort_on_error=1:fast_unwind_on_malloc=0:"
+                       "malloc_context_size=16"));
     // SIGTERM goes to the terminal itself, which then runs offscreen; otherwise it runs on Xvfb.
     if (!terminateAt.isEmpty())
         return ZqTest::RunGameTerminal(
