@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTimer>
@@ -99,6 +100,8 @@ private slots:
     void scrollAndZoomPaintTheWindowWhole();
     void theScrollBarRepaintsItsHandleAlone();
     void aGameQuoteOnFewBarsLeavesTheScrollBar();
+    void theScrollBarDrawsAsQScrollBar_data();
+    void theScrollBarDrawsAsQScrollBar();
 
 private:
     // The last bar's close moved by `step`, its high and low following it, as a quote leaves it.
@@ -394,6 +397,86 @@ void tst_ChartLivePaint::aGameQuoteOnFewBarsLeavesTheScrollBar()
     QVERIFY(barPaints.regions.empty());
     QVERIFY(!(m_chart->DataRegion() - live).isEmpty());
     QCOMPARE(Screen(), Whole());
+}
+
+void tst_ChartLivePaint::theScrollBarDrawsAsQScrollBar_data()
+{
+    QTest::addColumn<int>("zoom");
+    // The value as a share of the range: 0 at its start, 1 at its end.
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("handleOnly");
+    QTest::newRow("long handle at the end") << -60 << 1.0 << false;
+    QTest::newRow("long handle at the start") << -60 << 0.0 << false;
+    QTest::newRow("long handle in the middle, its place alone") << -60 << 0.5 << true;
+    QTest::newRow("short handle at the end, its place alone") << 60 << 1.0 << true;
+    QTest::newRow("short handle at the start") << 60 << 0.0 << false;
+    QTest::newRow("short handle near the start") << 60 << 0.05 << false;
+}
+
+// The chart's scroll bar at rest, and under a pressed mouse button, draws the pixels a plain
+// QScrollBar of the same state draws, over the whole bar and over the handle's place alone.
+void tst_ChartLivePaint::theScrollBarDrawsAsQScrollBar()
+{
+    QFETCH(int, zoom);
+    QFETCH(double, at);
+    QFETCH(bool, handleOnly);
+    m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars * 4), 5);
+    m_series->array.typeShowDataPoint = 1;
+    AddChartLine(
+        m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), PRIMITIVE_CANDLES, true);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->ChangeZoom(zoom);
+    CTimeScrollBar* bar = m_chart->GetScrollBar();
+    bar->setValue(bar->minimum() + int(std::lround(at * (bar->maximum() - bar->minimum()))));
+    ShowAndSettle();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > bar->minimum());
+
+    QScrollBar plain(bar->orientation());
+    plain.setStyle(bar->style());
+    plain.setPalette(bar->palette());
+    plain.resize(bar->size());
+    plain.setRange(bar->minimum(), bar->maximum());
+    plain.setPageStep(bar->pageStep());
+    plain.setSingleStep(bar->singleStep());
+    plain.setValue(bar->value());
+    plain.ensurePolished();
+
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QRect handle
+        = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    QVERIFY(!handle.isEmpty());
+    const QRegion region = handleOnly ? QRegion(handle.adjusted(-2, 0, 2, 0)) : QRegion(bar->rect());
+    const auto drawn = [&](QWidget* widget) {
+        QImage image(widget->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        widget->render(&image, QPoint(), region, QWidget::DrawChildren);
+        return image;
+    };
+    QCOMPARE(drawn(bar), drawn(&plain));
+
+    // A button held down on the handle: QScrollBar draws the pressed handle itself.
+    const QPoint grip = handle.center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mousePress(&plain, Qt::LeftButton, Qt::NoModifier, grip);
+    QVERIFY(bar->isSliderDown());
+    QCOMPARE(drawn(bar), drawn(&plain));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseRelease(&plain, Qt::LeftButton, Qt::NoModifier, grip);
+    QVERIFY(!bar->isSliderDown());
+    QCOMPARE(drawn(bar), drawn(&plain));
 }
 
 QTEST_MAIN(tst_ChartLivePaint)

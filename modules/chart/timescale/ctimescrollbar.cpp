@@ -14,6 +14,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -353,7 +355,20 @@ void CTimeScrollBar::paintEvent(QPaintEvent* event)
 {
     m_paintedLook = CurrentLook();
     m_painted = true;
-    QScrollBar::paintEvent(event);
+    // Neither pressed nor under the pointer, the bar is drawn as QScrollBar draws it at rest,
+    // through a painter clipped to the event's region: Qt's raster engine then draws the
+    // groove's and the handle's long lines here rather than handing them to its thread pool,
+    // the same pixels in a fraction of the time. Otherwise QScrollBar draws its active parts.
+    if (m_mouseDown || isSliderDown() || underMouse()) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
 }
 
 void CTimeScrollBar::OnValueChanged(int)
@@ -395,6 +410,7 @@ void CTimeScrollBar::leaveEvent(QEvent* event)
 
 void CTimeScrollBar::mousePressEvent(QMouseEvent* event)
 {
+    m_mouseDown = true;
     if (m_scrolledFrom < 0)
         m_scrolledFrom = value();
     QScrollBar::mousePressEvent(event);
@@ -403,6 +419,7 @@ void CTimeScrollBar::mousePressEvent(QMouseEvent* event)
 void CTimeScrollBar::mouseReleaseEvent(QMouseEvent* event)
 {
     QScrollBar::mouseReleaseEvent(event);
+    m_mouseDown = event->buttons() != Qt::NoButton;
     EndUserScroll();
 }
 
