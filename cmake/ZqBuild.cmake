@@ -117,6 +117,17 @@ function(zq_add_library name)
   zq_share_library(${name})
 endfunction()
 
+# What the bundle ships (the terminal and its plug-ins) packs its relative relocations in the
+# optimised build (DT_RELR, glibc 2.36): the loader reads a few kilobytes in place of a 24-byte
+# record for every pointer the object holds, and those pages are neither faulted in nor kept
+# resident at start. GNU ld writes the version reference the loader asks of such an object,
+# which lld 14 does not, so these links take it.
+function(zq_pack_relocations target)
+  target_link_options(${target} PRIVATE
+    $<$<CONFIG:Release>:-fuse-ld=bfd> $<$<CONFIG:Release>:LINKER:-z,pack-relative-relocs>
+    $<$<CONFIG:Release>:LINKER:-O1>)
+endfunction()
+
 # A plug-in module: hidden visibility, only the three C exports, output PlugIns/lib<Name>.so.
 #   zq_add_module(Name SOURCES moduleexports.cpp ... LIBS ...)
 # A module folder keeps its entry points in moduleexports.cpp (ZQ_DECLARE_MODULE) and its
@@ -135,6 +146,7 @@ function(zq_add_module name)
   target_link_libraries(${name} PRIVATE ZqCoreApi ${ARG_LIBS})
   target_link_options(${name} PRIVATE ${ZQ_NO_UNDEFINED}
     -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map)
+  zq_pack_relocations(${name})
 endfunction()
 
 # A fixture module that tests load: a plug-in built into the fixture folder `DIR`

@@ -8,6 +8,7 @@
 #include "gui/models/translatemodel.h"
 #include "gui/quick/qmltypes.h"
 #include "gui/quick/quickscene.h"
+#include "gui/quick/sharedqmlengine.h"
 #include "modules/shell/context/shellcontext.h"
 #include "modules/shell/login/logininputmodel.h"
 
@@ -27,7 +28,14 @@ bool g_noServiceLogged = false;
 } // namespace
 
 FormAuthorization::FormAuthorization(QWidget* parent)
-    : QQuickWidget(parent)
+    : FormAuthorization(Gui::QuickScene::SharedEngine(), parent)
+{
+}
+
+FormAuthorization::FormAuthorization(std::shared_ptr<QQmlEngine> engine, QWidget* parent)
+    : QQuickWidget(engine.get(), parent)
+    , m_engine(std::move(engine))
+    , m_context(Gui::QuickScene::MakeFormContext(this))
     , m_logins(new LoginInputModel(this))
 {
     InitShellQml();
@@ -44,7 +52,7 @@ FormAuthorization::FormAuthorization(QWidget* parent)
     setResizeMode(QQuickWidget::SizeRootObjectToView);
 
     CModule* module = GetModule();
-    QQmlContext* context = rootContext();
+    QQmlContext* context = m_context;
     context->setContextProperty(QStringLiteral("AuthorizationModel"), this);
     context->setContextProperty(
         QStringLiteral("programmVersion"), QStringLiteral("%1.%2.%3").arg(2).arg(4).arg(2));
@@ -62,7 +70,7 @@ FormAuthorization::FormAuthorization(QWidget* parent)
         connect(translation.get(), &CTranslateManager::LocalizationLanguageUpdated, this,
             &FormAuthorization::updatLocalizationLanguage);
 
-    setSource(QUrl(QStringLiteral("qrc:/FormAuthorization.qml")));
+    Gui::QuickScene::LoadInContext(this, m_context, QUrl(QStringLiteral("qrc:/FormAuthorization.qml")));
     setFocus();
 }
 
@@ -70,6 +78,7 @@ FormAuthorization::~FormAuthorization()
 {
     DisconnectFromService();
     Gui::QuickScene::Release(this);
+    Gui::QuickScene::DropFormContext(m_context);
 }
 
 void FormAuthorization::ConnectToIDS()

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "gui/models/comboboxmodel.h"
+#include "gui/quick/sharedqmlengine.h"
 #include "modules/shell/login/authorizationclient.h"
 
 #include <QQuickWidget>
+
+#include <memory>
+
+class QQmlContext;
+class QQmlEngine;
 
 namespace MainGui {
 
 class LoginInputModel;
 
 // The login form: it forwards every user action to the dealing module's login service and shows
-// the states the service reports. It does no networking of its own.
+// the states the service reports. It does no networking of its own. It shares the module's QML
+// engine; its properties live in a context of its own (formContext()).
 class FormAuthorization : public QQuickWidget, public AuthorizationClient
 {
     Q_OBJECT
@@ -32,6 +39,7 @@ public:
 
     void ConnectToIDS();
     LoginInputModel* GetLoginInputModel() const { return m_logins; }
+    QQmlContext* formContext() const { return m_context; }
     QString PendingLogin() const { return m_pendingLogin; }
 
     void AuthorizationConfirmed() override;
@@ -64,6 +72,10 @@ private slots:
     void StartLoginOperation(const QString& login, const QString& password);
 
 private:
+    FormAuthorization(std::shared_ptr<QQmlEngine> engine, QWidget* parent);
+
+    std::shared_ptr<QQmlEngine> m_engine;
+    QQmlContext* m_context;
     LoginInputModel* m_logins;
     Model::ComboBoxModel m_loginsCombo;
     QString m_pendingLogin;

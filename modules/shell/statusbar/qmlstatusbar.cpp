@@ -12,6 +12,7 @@
 #include "gui/quick/qmltypes.h"
 #include "gui/quick/qstyleitem.h"
 #include "gui/quick/quickscene.h"
+#include "gui/quick/sharedqmlengine.h"
 #include "modules/shell/context/shellcontext.h"
 #include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/dialogs/linkopener.h"
@@ -45,8 +46,14 @@ QString Tr(const QString& key)
 } // namespace
 
 QmlStatusBar::QmlStatusBar(QWidget* parent, MainWindow*)
-    : QQuickWidget(parent)
-    , m_context(nullptr)
+    : QmlStatusBar(parent, QuickScene::SharedEngine())
+{
+}
+
+QmlStatusBar::QmlStatusBar(QWidget* parent, std::shared_ptr<QQmlEngine> engine)
+    : QQuickWidget(engine.get(), parent)
+    , m_engine(std::move(engine))
+    , m_context(QuickScene::MakeFormContext(this))
     , m_statusDescription(QStringLiteral("No connection to server"))
     , m_statusTitle(QStringLiteral("No connection to server"))
     , m_statusIconSource(QStringLiteral(":/no_connect.png"))
@@ -54,7 +61,6 @@ QmlStatusBar::QmlStatusBar(QWidget* parent, MainWindow*)
     InitStatusBarResources();
     m_progress = new ProgressModel(this);
     m_clockTimer = startTimer(1000);
-    m_context = rootContext();
     setContentsMargins(0, 0, 0, 0);
 
     QmlTypes::Register<QStyleItem>("QStyleItem", 1, 0, "QStyleItem");
@@ -75,13 +81,14 @@ QmlStatusBar::QmlStatusBar(QWidget* parent, MainWindow*)
     m_context->setContextProperty(QStringLiteral("fontModel"), fonts.get());
     m_context->setContextProperty(QStringLiteral("progressModel"), m_progress);
     m_context->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
-    setSource(QUrl(QStringLiteral("qrc:/MainWindowStatusBar.qml")));
+    QuickScene::LoadInContext(this, m_context, QUrl(QStringLiteral("qrc:/MainWindowStatusBar.qml")));
 }
 
 QmlStatusBar::~QmlStatusBar()
 {
     // The form binds to this object and its progress model: it goes first, with its textures.
     QuickScene::Release(this);
+    QuickScene::DropFormContext(m_context);
 }
 
 void QmlStatusBar::timerEvent(QTimerEvent* event)

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class ProgressModel;
 class QQmlContext;
+class QQmlEngine;
 class QQuickItem;
 struct mwiUpdateStatusBar;
 
@@ -23,7 +25,8 @@ enum StatusBarElement {
 };
 
 // The status bar's form: help, the tips switch, the clocks or the loading progress, the state of
-// the server links and the message indicator.
+// the server links and the message indicator. It shares the module's QML engine; its properties
+// live in a context of its own (formContext()).
 class QmlStatusBar : public QQuickWidget
 {
     Q_OBJECT
@@ -49,6 +52,8 @@ public:
 
     QmlStatusBar(QWidget* parent, MainWindow* window);
     ~QmlStatusBar() override;
+
+    QQmlContext* formContext() const { return m_context; }
 
     HintStatus hintStatus() const { return m_hintStatus; }
     QString serverDate() const { return m_serverDate; }
@@ -109,6 +114,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QmlStatusBar(QWidget* parent, std::shared_ptr<QQmlEngine> engine);
+
+    std::shared_ptr<QQmlEngine> m_engine;
     QQmlContext* m_context;
     int m_clockTimer = 0;
     ProgressModel* m_progress = nullptr;

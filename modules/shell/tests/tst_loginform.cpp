@@ -7,6 +7,7 @@
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/login/logininputmodel.h"
 #include "modules/shell/module/shellmodule.h"
+#include "modules/shell/statusbar/qmlstatusbar.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/fixtures/fixtureauthorization.h"
 #include "testsupport/secretservice.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -162,6 +166,39 @@ private slots:
         if (!caption.isEmpty())
             QCOMPARE(Item("loginButton")->property("text").toString(),
                 GetModule()->tr(caption.toLatin1().constData()));
+    }
+
+    // The status bar and the login form run on one engine, each with its own properties, and the
+    // form that stays keeps working when the other goes.
+    void formsShareTheEngineNotTheirProperties()
+    {
+        auto bar = std::make_unique<Gui::QmlStatusBar>(nullptr, nullptr);
+        QVERIFY(bar->rootObject());
+        QCOMPARE(bar->engine(), m_form->engine());
+        QCOMPARE(bar->status(), QQuickWidget::Ready);
+
+        const QString own = QStringLiteral("AuthorizationModel");
+        const QString other = QStringLiteral("statusBarModel");
+        QCOMPARE(m_form->formContext()->contextProperty(own).value<QObject*>(),
+            static_cast<QObject*>(m_form.get()));
+        QVERIFY(!m_form->formContext()->contextProperty(other).isValid());
+        QCOMPARE(
+            bar->formContext()->contextProperty(other).value<QObject*>(), static_cast<QObject*>(bar.get()));
+        QVERIFY(!bar->formContext()->contextProperty(own).isValid());
+        QVERIFY(!m_form->engine()->rootContext()->contextProperty(own).isValid());
+        QVERIFY(!m_form->engine()->rootContext()->contextProperty(other).isValid());
+
+        m_form.reset();
+        bar->setStatusTitle(QStringLiteral("Linked"));
+        QQmlExpression title(
+            bar->formContext(), bar->rootObject(), QStringLiteral("statusBarModel.statusTitle"));
+        QCOMPARE(title.evaluate().toString(), QStringLiteral("Linked"));
+        QVERIFY(!title.hasError());
+
+        // A new form finds the engine the bar keeps.
+        NewForm();
+        QCOMPARE(m_form->engine(), bar->engine());
+        QVERIFY(m_form->rootObject());
     }
 
     // Before the service reports its state the fields take input: the button already has its caption.
