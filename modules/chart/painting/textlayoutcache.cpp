@@ -82,7 +82,9 @@ TextLayoutCache::Laid& TextLayoutCache::Layout(const Key& key, const QFont& font
     QTextLine line = laid->layout.createLine();
     line.setLineWidth(kUnbrokenWidth);
     line.setPosition(QPointF(0, 0));
-    laid->height = line.height();
+    // The painter places the line by its height as laid out, not rounded up to a pixel as
+    // QTextLine::height() gives it: a font of a fractional height would sit half a pixel off.
+    laid->height = line.ascent() + line.descent();
     laid->width = line.naturalTextWidth();
     laid->advance = line.horizontalAdvance();
     laid->layout.endLayout();

@@ -50,6 +50,12 @@ void tst_ChartTextLayouts::drawsAsThePainter_data()
     QTest::newRow("time, centred") << 10 << false << "12:34" << int(Qt::AlignCenter) << QRect(4, 3, 61, 20);
     QTest::newRow("date, right") << 13 << false << "28 Dec 2026" << int(Qt::AlignRight | Qt::AlignVCenter)
                                  << wide;
+    // The line's height is fractional (18.64 and 15.13 px): placed by its height rounded up,
+    // the text would sit a pixel off.
+    QTest::newRow("name, left, centred down a tight rectangle")
+        << 16 << false << "EUR" << int(Qt::AlignLeft | Qt::AlignVCenter) << QRect(5, 1, 110, 18);
+    QTest::newRow("name, left, centred down")
+        << 13 << false << "Gold" << int(Qt::AlignLeft | Qt::AlignVCenter) << QRect(5, 1, 110, 18);
     QTest::newRow("cut at a narrow rectangle") << 12 << false << "1.08550" << int(Qt::AlignCenter) << narrow;
     QTest::newRow("empty rectangle") << 8 << true << "EUR/USD" << int(Qt::AlignLeft | Qt::AlignTop)
                                      << QRect(5, 5, 0, 0);
