@@ -141,6 +141,6 @@ private:
     int m_currentTimeFrame = 0;
     int m_scrolledFrom = -1;
     int m_token = 0;
-    // A mouse button went down on the bar and not every one is up yet.
+    // A mouse button went down on the bar and a button is still held.
     bool m_mouseDown = false;
 };
