@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QQmlContext>
@@ -31,7 +32,22 @@ using namespace QuotesTable;
 
 namespace {
 constexpr const char* kNames[] = { "EURUSD", "USDJPY", "XAUUSD", "GBP" };
-}
+
+// What a widget's paints covered.
+class PaintedRegion : public QObject
+{
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+} // namespace
 
 class tst_QuotesTableView : public QObject
 {
@@ -92,6 +108,44 @@ private slots:
         m_table->RepaintTable();
         for (int column = 1; column < 12; ++column)
             QVERIFY(m_table->isColumnHidden(column));
+    }
+
+    // A quote changes a row's texts and no row's height: the rows stay where they were and the
+    // quoted row is repainted, in both looks.
+    void aQuoteRepaintsItsRowInPlace_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one column") << 3 << 22;
+        QTest::newRow("level 5") << 5 << 20;
+    }
+    void aQuoteRepaintsItsRowInPlace()
+    {
+        QFETCH(int, level);
+        QFETCH(int, height);
+        Fill(3);
+        Fixture::SetLevel(level);
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        std::vector<QRect> rows;
+        for (int row = 0; row < 3; ++row)
+            rows.push_back(m_table->visualRect(m_table->model()->index(row, 0)));
+        QCOMPARE(rows[1].height(), height);
+        PaintedRegion painted;
+        m_table->viewport()->installEventFilter(&painted);
+        QSignalSpy changed(m_table->model(), &QAbstractItemModel::dataChanged);
+        auto* instrument = const_cast<Common::CommonInstrument*>(
+            Store()->GetInstrumentByIdentifier(QString::fromLatin1(kNames[1])).get());
+        zqtrUpdateQuote quote;
+        std::memset(static_cast<void*>(&quote), 0, sizeof quote);
+        quote.candle.time = 5000;
+        quote.candle.close = 123.456;
+        quote.key = instrument->GetInstrumentName();
+        instrument->SetQuote(&quote);
+        QTRY_VERIFY(!changed.isEmpty());
+        QTRY_VERIFY(painted.region.intersects(rows[1]));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(m_table->visualRect(m_table->model()->index(row, 0)), rows[row]);
+        m_table->viewport()->removeEventFilter(&painted);
     }
 
     void emptyTableHasAn84PixelFirstColumn()

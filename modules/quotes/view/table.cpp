@@ -186,6 +186,19 @@ void Table::SetDecorationTable(int level)
     setCurrentIndex(m_model->index(0, 0));
 }
 
+void Table::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    const bool oneRow = topLeft.isValid() && bottomRight.isValid() && topLeft.row() == bottomRight.row()
+        && topLeft.parent() == rootIndex() && !itemDelegateForRow(topLeft.row());
+    bool ownHeights = oneRow && dynamic_cast<const QuotesModule::BaseTableDelegate*>(itemDelegate());
+    for (int column = topLeft.column(); ownHeights && column <= bottomRight.column(); ++column)
+        ownHeights = !itemDelegateForColumn(column);
+    if (ownHeights)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void Table::ReplaceDelegate(QAbstractItemDelegate* delegate)
 {
     QAbstractItemDelegate* old = itemDelegate();

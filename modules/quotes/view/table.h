@@ -93,6 +93,11 @@ public slots:
     int PendingTopRow() const { return m_pendingTopRow; }
 
 protected:
+    // A quote changes a row's texts, and the delegates give a cell the height of their look
+    // whatever its text: a change of one row's data repaints it without QTreeView measuring the
+    // row's height again through every cell, which is most of a quote's work in the view.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+        const QList<int>& roles = QList<int>()) override;
     void customEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
