@@ -18,6 +18,45 @@
 
 namespace BenchProcess {
 
+// Starts a server that writes one line to a descriptor once it takes clients: `exec(fd)` runs it
+// with that descriptor, its output going to /dev/null, and it is ended with the bench if the
+// bench goes first. Returns its process (-1 when it could not start) and the line, without its
+// end, in `line`.
+template <class Exec> pid_t StartWithReadyLine(Exec exec, std::string& line)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t server = ::fork();
+    if (server < 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return -1;
+    }
+    if (server == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        ::close(ready[0]);
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            ::_exit(126);
+        exec(ready[1]);
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    char text[512] = {};
+    size_t got = 0;
+    while (got < sizeof text - 1) {
+        const ssize_t n = ::read(ready[0], text + got, sizeof text - 1 - got);
+        if (n <= 0)
+            break;
+        got += size_t(n);
+        if (std::memchr(text, '\n', got))
+            break;
+    }
+    ::close(ready[0]);
+    line.assign(text, std::strcspn(text, "\n"));
+    return server;
+}
+
 // A private Xvfb on a display of its own choosing, ended with the object (or with the bench).
 class Xvfb
 {
@@ -36,38 +75,17 @@ public:
     // Starts the server with one screen ("1366x768x24"); false when it does not come up.
     bool start(const char* screen)
     {
-        int ready[2];
-        if (::pipe(ready) != 0)
+        std::string number;
+        m_server = StartWithReadyLine(
+            [screen](int fd) {
+                const std::string name = std::to_string(fd);
+                ::execlp("Xvfb", "Xvfb", "-displayfd", name.c_str(), "-screen", "0", screen, "-nolisten",
+                    "tcp", "-noreset", static_cast<char*>(nullptr));
+            },
+            number);
+        if (m_server < 0 || number.empty())
             return false;
-        m_server = ::fork();
-        if (m_server < 0)
-            return false;
-        if (m_server == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            ::close(ready[0]);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-                ::_exit(126);
-            const std::string fd = std::to_string(ready[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
-                "-noreset", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ready[1]);
-        // The server writes its display number once it takes clients.
-        char number[32] = {};
-        size_t got = 0;
-        while (got < sizeof number - 1) {
-            const ssize_t n = ::read(ready[0], number + got, sizeof number - 1 - got);
-            if (n <= 0)
-                break;
-            got += size_t(n);
-            if (std::memchr(number, '\n', got))
-                break;
-        }
-        ::close(ready[0]);
-        if (got == 0)
-            return false;
-        m_name = ":" + std::string(number, std::strcspn(number, "\n"));
+        m_name = ":" + number;
         return true;
     }
 

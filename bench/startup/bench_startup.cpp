@@ -133,35 +133,14 @@ public:
 
     bool start()
     {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return false;
-        m_daemon = ::fork();
-        if (m_daemon < 0)
-            return false;
-        if (m_daemon == 0) {
-            ::close(ready[0]);
-            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
-                ::_exit(126);
-            const std::string fd = "--print-address=" + std::to_string(ready[1]);
-            ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", fd.c_str(),
-                static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ready[1]);
-        char address[512] = {};
-        size_t got = 0;
-        while (got < sizeof address - 1) {
-            const ssize_t n = ::read(ready[0], address + got, sizeof address - 1 - got);
-            if (n <= 0)
-                break;
-            got += size_t(n);
-            if (std::memchr(address, '\n', got))
-                break;
-        }
-        ::close(ready[0]);
-        m_address.assign(address, std::strcspn(address, "\n"));
-        return !m_address.empty();
+        m_daemon = BenchProcess::StartWithReadyLine(
+            [](int fd) {
+                const std::string address = "--print-address=" + std::to_string(fd);
+                ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile",
+                    address.c_str(), static_cast<char*>(nullptr));
+            },
+            m_address);
+        return m_daemon > 0 && !m_address.empty();
     }
 
     const std::string& address() const { return m_address; }

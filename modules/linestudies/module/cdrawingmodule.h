@@ -53,6 +53,7 @@ public:
     {
         return CModule::tr(key, comment);
     }
+    // The context's log is the module's own.
     void ShowLogInfo(coreLogMsgType type, coreLogMsgLevel level, const QString& text) override
     {
         CModule::ShowLogInfo(type, level, text);

@@ -61,6 +61,7 @@ CLinkModule::CLinkModule()
         return ReceiveMessageWrap(handle, message, p1, p2);
     });
     m_state.SetTranslator([this](const char* key) { return tr(key); });
+    // The link's workers log through the module's log.
     m_state.SetLogHook([this](int type, int level, const QString& text) {
         ShowLogInfo(coreLogMsgType(type), coreLogMsgLevel(level), text);
     });
@@ -285,6 +286,7 @@ void CLinkModule::ReadDefaultCandleShowType()
         if (dpa)
             stored = dpa->readInteger("TypeShowDataPoint", 1);
     } catch (...) {
+        // An unreadable default document keeps the candle type 1; the log says so.
         ShowLogInfo(LogTypeError, LogLevel5, QStringLiteral("CLinkModule::getDefaultXml"));
     }
     document.reset();
