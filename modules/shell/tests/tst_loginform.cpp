@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -40,7 +41,8 @@ using Form = MainGui::FormAuthorization;
 
 namespace {
 
-// The form as one scene the size of the whole page, the shown panel centred in it.
+// The form as one scene the size of the whole page, the shown panel centred in it, its shadow
+// a picture of the panel's size stretched over it.
 constexpr char kWholePageForm[] = R"(
 import QtQuick 2.15
 
@@ -51,6 +53,9 @@ Rectangle {
         id: waitPanel
         objectName: "waitAuthorization"
         anchors.centerIn: parent
+        source: panelShadow
+        horizontalTileMode: BorderImage.Stretch
+        verticalTileMode: BorderImage.Stretch
         onLoginWithoutRegistering: {
             waitPanel.visible = false
             choosePanel.active = true
@@ -63,10 +68,31 @@ Rectangle {
         anchors.centerIn: parent
         active: false
         visible: false
-        sourceComponent: ChooseTraderLevel { objectName: "chooseTraderLevel" }
+        sourceComponent: ChooseTraderLevel {
+            objectName: "chooseTraderLevel"
+            source: panelShadow
+            horizontalTileMode: BorderImage.Stretch
+            verticalTileMode: BorderImage.Stretch
+        }
     }
 }
 )";
+
+// The panel's shadow as one picture of the panel's size: the shipped corners around their
+// middle row and column, which fill the rest.
+QImage PanelSizeShadow(const QImage& corners, QSize panel, int border)
+{
+    QImage full(panel, corners.format());
+    const auto source = [border](int i, int size, int length) {
+        return i < border ? i : i >= length - border ? i - (length - size) : border;
+    };
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            full.setPixel(x, y,
+                corners.pixel(
+                    source(x, corners.width(), panel.width()), source(y, corners.height(), panel.height())));
+    return full;
+}
 
 QQuickItem* FindItem(QQuickWidget* view, const char* name)
 {
@@ -454,8 +480,9 @@ private slots:
         QTRY_COMPARE(m_form->status(), Form::Logined);
     }
 
-    // The page draws the form's pixels as the form drew them when its scene filled the page,
-    // while the scene is only the panel's size (and grows for the logins' drop-down list).
+    // The page draws the form's pixels as the form drew them when its scene filled the page and
+    // its shadow was a picture of the panel's size, while the scene is only the panel's size
+    // (and grows for the logins' drop-down list) and the shadow's picture only its corners.
     void pageDrawsTheWholePageForm_data()
     {
         QTest::addColumn<QSize>("page");
@@ -507,7 +534,13 @@ private slots:
         delete loginPage;
 
         // The scene the form drew before: the whole page, in a form's own properties.
+        const QImage corners(QStringLiteral(":/backgroundShadow.png"));
+        QVERIFY(corners.size().width() < 545 && corners.size().height() < 302);
+        QTemporaryDir folder;
+        const QString shadow = folder.filePath(QStringLiteral("shadow.png"));
+        QVERIFY(PanelSizeShadow(corners, QSize(545, 302), 20).save(shadow));
         auto* whole = new Form(&window);
+        whole->formContext()->setContextProperty(QStringLiteral("panelShadow"), QUrl::fromLocalFile(shadow));
         whole->setResizeMode(QQuickWidget::SizeRootObjectToView);
         whole->setGeometry(QRect(QPoint(0, 0), page));
         const QUrl url(QStringLiteral("qrc:/WholePageForm.qml"));
