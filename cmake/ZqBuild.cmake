@@ -149,6 +149,22 @@ function(zq_add_module name)
   zq_pack_relocations(${name})
 endfunction()
 
+# A library of the bundle that a module maps on its first use, outside the folder the core takes
+# modules from: PlugIns/<DIR>/lib<Name>.so, exporting only what its version script names.
+#   zq_add_bundle_library(Name DIR dir MAP version-script SOURCES ... LIBS ... [USED_BY target])
+function(zq_add_bundle_library name)
+  cmake_parse_arguments(ARG "" "DIR;MAP;USED_BY" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "lib" CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${ZQ_PLUGIN_DIR}/${ARG_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE ${ZQ_NO_UNDEFINED} -Wl,--version-script=${ARG_MAP})
+  # Built with the library that maps it.
+  if(ARG_USED_BY)
+    add_dependencies(${ARG_USED_BY} ${name})
+  endif()
+endfunction()
+
 # A fixture module that tests load: a plug-in built into the fixture folder `DIR`
 # (${ZQ_FIXTURE_ROOT}/<DIR>), with its own compile definitions.
 #   zq_add_fixture(Name DIR dir SOURCES ... [LIBS ...] [DEFINES ...])
