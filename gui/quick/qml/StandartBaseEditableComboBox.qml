@@ -9,6 +9,7 @@ FocusScope {
     property alias text: field.text
     property alias maximumLength: field.maximumLength
     property alias field: field
+    property alias dropDown: list
     property bool listShown: false
 
     signal accepted()

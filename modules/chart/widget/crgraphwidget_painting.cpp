@@ -14,19 +14,21 @@
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/visitors/chartvisitors.h"
 #include "modules/chart/widget/cchartimageexport.h"
+#include "services/files/printer.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegion>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 // A line whose prices can widen the value scales.
@@ -57,11 +59,13 @@ void CRGraphWidget::SetAreaFonts(const QFont& font, const QFont& titleFont)
 // The print dialog, then the chart on one page.
 void CRGraphWidget::Print()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QPrinter> printer = Common::NewPrinter();
+    if (!printer)
         return;
-    PrintOn(printer);
+    const std::unique_ptr<QDialog> dialog(Common::NewPrintDialog(*printer, this));
+    if (!dialog || dialog->exec() != QDialog::Accepted)
+        return;
+    PrintOn(*printer);
 }
 
 bool CRGraphWidget::PrintOn(QPrinter& printer)

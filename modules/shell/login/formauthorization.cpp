@@ -49,7 +49,7 @@ FormAuthorization::FormAuthorization(std::shared_ptr<QQmlEngine> engine, QWidget
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setResizeMode(QQuickWidget::SizeViewToRootObject);
 
     CModule* module = GetModule();
     QQmlContext* context = m_context;

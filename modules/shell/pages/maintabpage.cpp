@@ -14,6 +14,7 @@
 #include "modules/shell/hosts/graphmodulewidget.h"
 #include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/login/formauthorization.h"
+#include "modules/shell/login/loginpage.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/navigator/mariganenavigator.h"
 #include "modules/shell/pages/nativeframewidget.h"
@@ -96,8 +97,9 @@ bool MainTabPage::NeedCreateAuthorizationForm() const
 
 void MainTabPage::CreateAuthorizationForm()
 {
-    m_loginForm = new MainGui::FormAuthorization(this);
-    m_layout->addWidget(m_loginForm);
+    m_loginPage = new MainGui::LoginPage(this);
+    m_loginForm = m_loginPage->Form();
+    m_layout->addWidget(m_loginPage);
     ShellContext* module = Shell();
     m_dealingHost = new SimpleModuleWidget(
         module ? module->ComponentHandle(ShellContext::Component::DealingWindow) : nullptr, this);
@@ -109,9 +111,10 @@ void MainTabPage::PrepareAuthorization()
 {
     if (!m_loginForm)
         return;
-    m_layout->removeWidget(m_loginForm);
-    m_loginForm->hide();
-    m_loginForm->deleteLater();
+    m_layout->removeWidget(m_loginPage);
+    m_loginPage->hide();
+    m_loginPage->deleteLater();
+    m_loginPage = nullptr;
     m_loginForm = nullptr;
 }
 

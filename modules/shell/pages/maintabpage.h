@@ -23,6 +23,7 @@ class TablesController;
 
 namespace MainGui {
 class FormAuthorization;
+class LoginPage;
 class MainToolBar;
 class NativeFrameWidget;
 } // namespace MainGui
@@ -127,6 +128,7 @@ private:
     QPointer<Marigane::RootMariganeSplitter> m_workSheetDesks[4];
     Marigane::MariganeNavigator* m_navigator = nullptr;
     bool m_constructorMode = false;
+    MainGui::LoginPage* m_loginPage = nullptr;
     MainGui::FormAuthorization* m_loginForm = nullptr;
     MainGui::MainToolBar* m_mainToolBar = nullptr;
 };

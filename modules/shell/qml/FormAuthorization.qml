@@ -2,9 +2,15 @@ import QtQuick 2.15
 import ZqComponent 1.0 as Zq
 
 // The login form: the login panel, or the level-choice panel for entering without registering.
+// The scene is the shown panel, which the page centres by the form's implicit size; the scene
+// grows below it while the logins' drop-down list reaches further.
 Rectangle {
     id: form
 
+    implicitWidth: choosePanel.visible ? choosePanel.width : waitPanel.width
+    implicitHeight: choosePanel.visible ? choosePanel.height : waitPanel.height
+    width: implicitWidth
+    height: Math.max(implicitHeight, waitPanel.visible ? Math.ceil(waitPanel.loginListBottom) : 0)
     color: "#E6E9EC"
     focus: true
 
@@ -15,7 +21,6 @@ Rectangle {
     WaitAuthorization {
         id: waitPanel
         objectName: "waitAuthorization"
-        anchors.centerIn: parent
         onLoginWithoutRegistering: {
             waitPanel.visible = false
             choosePanel.active = true
@@ -26,7 +31,6 @@ Rectangle {
     // The level-choice panel is made the first time it is shown.
     Loader {
         id: choosePanel
-        anchors.centerIn: parent
         active: false
         visible: false
         sourceComponent: ChooseTraderLevel {

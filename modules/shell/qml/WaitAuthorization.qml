@@ -10,6 +10,10 @@ BaseAuthorization {
     property alias loginField: loginCombo
     property alias passwordField: passwordInput
     property alias button: mainButton
+    // Where the logins' drop-down list ends, from the panel's top; 0 while it is closed.
+    readonly property real loginListBottom: loginCombo.listShown
+        ? content.y + rightColumn.y + loginRow.y + loginCombo.y + loginCombo.dropDown.y + loginCombo.dropDown.height
+        : 0
 
     signal loginWithoutRegistering()
 

@@ -6,6 +6,7 @@
 #include "framework/module/moduleexports.h"
 #include "modules/shell/login/formauthorization.h"
 #include "modules/shell/login/logininputmodel.h"
+#include "modules/shell/login/loginpage.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/statusbar/qmlstatusbar.h"
 #include "testsupport/fakecore.h"
@@ -17,14 +18,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 ZQ_DECLARE_MODULE(ShellModule)
@@ -32,6 +38,95 @@ ZQ_DECLARE_MODULE(ShellModule)
 Q_DECLARE_METATYPE(MainGui::FormAuthorization::Status)
 
 using Form = MainGui::FormAuthorization;
+
+namespace {
+
+// The form as one scene the size of the whole page, the shown panel centred in it, its shadow
+// a picture of the panel's size stretched over it.
+constexpr char kWholePageForm[] = R"(
+import QtQuick 2.15
+
+Rectangle {
+    color: "#E6E9EC"
+
+    WaitAuthorization {
+        id: waitPanel
+        objectName: "waitAuthorization"
+        anchors.centerIn: parent
+        source: panelShadow
+        horizontalTileMode: BorderImage.Stretch
+        verticalTileMode: BorderImage.Stretch
+        onLoginWithoutRegistering: {
+            waitPanel.visible = false
+            choosePanel.active = true
+            choosePanel.visible = true
+        }
+    }
+
+    Loader {
+        id: choosePanel
+        anchors.centerIn: parent
+        active: false
+        visible: false
+        sourceComponent: ChooseTraderLevel {
+            objectName: "chooseTraderLevel"
+            source: panelShadow
+            horizontalTileMode: BorderImage.Stretch
+            verticalTileMode: BorderImage.Stretch
+        }
+    }
+}
+)";
+
+// The panel's shadow as one picture of the panel's size: the shipped corners around their
+// middle row and column, which fill the rest.
+QImage PanelSizeShadow(const QImage& corners, QSize panel, int border)
+{
+    QImage full(panel, corners.format());
+    const auto source = [border](int i, int size, int length) {
+        return i < border ? i : i >= length - border ? i - (length - size) : border;
+    };
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            full.setPixel(x, y,
+                corners.pixel(
+                    source(x, corners.width(), panel.width()), source(y, corners.height(), panel.height())));
+    return full;
+}
+
+QQuickItem* FindItem(QQuickWidget* view, const char* name)
+{
+    return view->rootObject() ? view->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+}
+
+void ClickItem(QQuickWidget* view, const char* name)
+{
+    QQuickItem* item = FindItem(view, name);
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// Shows the view through `show` with the logins' list open (before the first frame: the software
+// renderer's partial update after a later change leaves a pixel column of the check box under
+// the list on the whole page) and then the level-choice panel if asked, and waits until the view
+// has drawn it.
+void ShowInState(QQuickWidget* view, bool levelPanel, bool listShown, const std::function<void()>& show)
+{
+    if (listShown)
+        QVERIFY(FindItem(view, "loginField")->setProperty("listShown", true));
+    QSignalSpy rendered(view->quickWindow(), &QQuickWindow::afterRendering);
+    show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY(rendered.count() > 0);
+    if (!levelPanel)
+        return;
+    rendered.clear();
+    ClickItem(view, "withoutRegistrationLink");
+    QTRY_VERIFY(rendered.count() > 0);
+}
+
+} // namespace
 
 class tst_LoginForm : public QObject
 {
@@ -383,6 +478,97 @@ private slots:
         Fill(QStringLiteral("ann"), QStringLiteral("pw"));
         Click("loginButton");
         QTRY_COMPARE(m_form->status(), Form::Logined);
+    }
+
+    // The page draws the form's pixels as the form drew them when its scene filled the page and
+    // its shadow was a picture of the panel's size, while the scene is only the panel's size
+    // (and grows for the logins' drop-down list) and the shadow's picture only its corners.
+    void pageDrawsTheWholePageForm_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<bool>("levelPanel");
+        QTest::addColumn<int>("logins");
+
+        QTest::newRow("login panel, even size") << QSize(1000, 700) << false << 0;
+        QTest::newRow("login panel, odd size") << QSize(1001, 577) << false << 0;
+        QTest::newRow("level panel, even size") << QSize(1000, 700) << true << 0;
+        QTest::newRow("level panel, odd size") << QSize(1001, 577) << true << 0;
+        QTest::newRow("page smaller than the panel") << QSize(540, 299) << false << 0;
+        QTest::newRow("logins list below the panel") << QSize(1000, 800) << false << 12;
+        QTest::newRow("logins list below the page") << QSize(801, 421) << false << 12;
+    }
+
+    void pageDrawsTheWholePageForm()
+    {
+        QFETCH(QSize, page);
+        QFETCH(bool, levelPanel);
+        QFETCH(int, logins);
+        m_form.reset();
+        if (logins > 0) {
+            QByteArray file("<File><Logins>");
+            for (int i = 0; i < logins; ++i)
+                file += "<Item Login=\"trader" + QByteArray::number(i) + "\"/>";
+            QDir().mkpath(QFileInfo(LoginsFile()).path());
+            QFile out(LoginsFile());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file + "</Logins></File>");
+        }
+
+        // Neither view has the keyboard, so no field shows a focus frame or a blinking cursor.
+        QWidget window;
+        auto* elsewhere = new QLineEdit(&window);
+        elsewhere->setGeometry(0, page.height(), 100, 20);
+        elsewhere->setFocus();
+        window.resize(page.width(), page.height() + 20);
+        // One form at a time: Qt Quick loses the pictures two live scenes share when both go.
+        auto* loginPage = new MainGui::LoginPage(&window);
+        loginPage->setGeometry(QRect(QPoint(0, 0), page));
+        ShowInState(loginPage->Form(), levelPanel, logins > 0, [&] { window.show(); });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(
+            FindItem(loginPage->Form(), levelPanel ? "chooseTraderLevel" : "waitAuthorization")->isVisible());
+        if (logins == 0)
+            QCOMPARE(loginPage->Form()->size(), QSize(545, 302));
+        const QImage drawn = loginPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        delete loginPage;
+
+        // The scene the form drew before: the whole page, in a form's own properties.
+        const QImage corners(QStringLiteral(":/backgroundShadow.png"));
+        QVERIFY(corners.size().width() < 545 && corners.size().height() < 302);
+        QTemporaryDir folder;
+        const QString shadow = folder.filePath(QStringLiteral("shadow.png"));
+        QVERIFY(PanelSizeShadow(corners, QSize(545, 302), 20).save(shadow));
+        auto* whole = new Form(&window);
+        whole->formContext()->setContextProperty(QStringLiteral("panelShadow"), QUrl::fromLocalFile(shadow));
+        whole->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        whole->setGeometry(QRect(QPoint(0, 0), page));
+        const QUrl url(QStringLiteral("qrc:/WholePageForm.qml"));
+        auto* component = new QQmlComponent(whole->engine(), whole);
+        component->setData(kWholePageForm, url);
+        QVERIFY2(component->isReady(), qPrintable(component->errorString()));
+        std::unique_ptr<QQuickItem> own(whole->rootObject());
+        whole->setContent(url, component, component->create(whole->formContext()));
+        own.reset();
+        ShowInState(whole, levelPanel, logins > 0, [&] { whole->show(); });
+        if (QTest::currentTestFailed())
+            return;
+        const QImage before = whole->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        delete whole;
+
+        QCOMPARE(drawn.size(), page);
+        QCOMPARE(before.size(), page);
+        int differ = 0;
+        QPoint first;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (drawn.pixel(x, y) != before.pixel(x, y) && differ++ == 0)
+                    first = QPoint(x, y);
+        QVERIFY2(differ == 0,
+            qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3")
+                           .arg(differ)
+                           .arg(first.x())
+                           .arg(first.y())));
     }
 };
 

@@ -6,15 +6,19 @@
 #include "services/files/filenames.h"
 #include "services/files/folders.h"
 #include "services/files/instrumentorder.h"
+#include "services/files/printer.h"
 #include "services/files/processmemoryinfo.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/testmetadata.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -37,6 +41,13 @@ QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether a library whose file name holds `name` is mapped into this process.
+bool Mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 } // namespace
@@ -74,6 +85,7 @@ private slots:
     void linksOpenOnlyForWebAndMail_data();
     void linksOpenOnlyForWebAndMail();
     void platformAnswers();
+    void printerComesWithThePrintLibrary();
 
 private:
     QTemporaryDir m_dir;
@@ -278,6 +290,22 @@ void tst_Files::platformAnswers()
     QCOMPARE(memory->GetWorkingSet(), qint64(-1));
     memory->AddControlPoint("start");
     QCOMPARE(memory->GetReport(), QString());
+}
+
+// The print library, and Qt Print Support with it, is mapped with the first printer, which it
+// makes; its dialog is Qt's print dialog over the given window.
+void tst_Files::printerComesWithThePrintLibrary()
+{
+    QVERIFY(!Mapped("libZqPrint"));
+    const std::unique_ptr<QPrinter> printer = Common::NewPrinter();
+    QVERIFY(printer);
+    QVERIFY(Mapped("libZqPrint"));
+    QVERIFY(Mapped("libQt6PrintSupport"));
+    QWidget window;
+    QDialog* dialog = Common::NewPrintDialog(*printer, &window);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), &window);
+    QVERIFY(dialog->inherits("QPrintDialog"));
 }
 
 QTEST_MAIN(tst_Files)

@@ -17,16 +17,18 @@
 #include "modules/dealing/statements/viewer/export.h"
 #include "modules/dealing/statements/viewer/statementview.h"
 #include "services/files/desktop.h"
+#include "services/files/printer.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <memory>
 
 namespace Gui {
 
@@ -34,7 +36,8 @@ namespace {
 
 bool AskPrinter(QPrinter& printer, QWidget* parent)
 {
-    return DialogPresenter::ExecOwned(new QPrintDialog(&printer, parent)) == QDialog::Accepted;
+    QDialog* dialog = Common::NewPrintDialog(printer, parent);
+    return dialog && DialogPresenter::ExecOwned(dialog) == QDialog::Accepted;
 }
 
 FormReport::PrinterSetup g_printerSetup = &AskPrinter;
@@ -297,15 +300,15 @@ void FormReport::OnHtmlReportReceived(const CReportData& data)
 
 void FormReport::PrintRerportWithString(const QString& html)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    if (!g_printerSetup(printer, this))
+    const std::unique_ptr<QPrinter> printer = Common::NewPrinter();
+    if (!printer || !g_printerSetup(*printer, this))
         return;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Point);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Point);
     // Laid out by Qt's rich text: the plug-in does not load the web engine to print.
     QTextDocument document;
     document.setHtml(html);
-    document.print(&printer);
+    document.print(printer.get());
 }
 
 void FormReport::SaveReportToFileWithString(const QString& html)
