@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int kMostLayouts = 1024;
+constexpr int kMostFonts = 64;
 // Wider than any text of one line: the line is never broken.
 constexpr qreal kUnbrokenWidth = 0x01000000;
 constexpr int kLayoutAlignments
@@ -31,19 +32,6 @@ QPointF AlignedOffset(const QRectF& rect, int flags, qreal width, qreal height)
 }
 } // namespace
 
-struct TextLayoutCache::Key
-{
-    QFont font;
-    int dpiX;
-    int dpiY;
-    QString text;
-
-    bool operator==(const Key& other) const
-    {
-        return dpiX == other.dpiX && dpiY == other.dpiY && text == other.text && font == other.font;
-    }
-};
-
 // One text laid out on one line, with the measures its placement in a rectangle needs.
 struct TextLayoutCache::Laid
 {
@@ -53,24 +41,47 @@ struct TextLayoutCache::Laid
     qreal advance = 0;
 };
 
-size_t qHash(const TextLayoutCache::Key& key, size_t seed)
-{
-    return qHashMulti(seed, key.text, key.font, key.dpiX, key.dpiY);
-}
-
 TextLayoutCache::TextLayoutCache() = default;
 TextLayoutCache::~TextLayoutCache() = default;
 
-TextLayoutCache::Laid& TextLayoutCache::Layout(const Key& key, const QFont& font, QPaintDevice* device)
+TextLayoutCache::FontLayouts& TextLayoutCache::Fonts(const QFont& font, int dpiX, int dpiY)
 {
-    const auto found = m_laid.constFind(key);
-    if (found != m_laid.constEnd())
+    const auto matches = [&](const FontLayouts& fonts) {
+        return fonts.dpiX == dpiX && fonts.dpiY == dpiY && fonts.font == font;
+    };
+    if (m_lastFonts && matches(*m_lastFonts))
+        return *m_lastFonts;
+    for (const std::unique_ptr<FontLayouts>& fonts : m_fonts) {
+        if (matches(*fonts)) {
+            m_lastFonts = fonts.get();
+            return *fonts;
+        }
+    }
+    if (int(m_fonts.size()) >= kMostFonts) {
+        m_fonts.clear();
+        m_layouts = 0;
+    }
+    m_fonts.push_back(std::make_unique<FontLayouts>(FontLayouts { font, dpiX, dpiY, {} }));
+    m_lastFonts = m_fonts.back().get();
+    return *m_lastFonts;
+}
+
+TextLayoutCache::Laid& TextLayoutCache::Layout(
+    const QString& text, const QFont& font, int dpiX, int dpiY, QPaintDevice* device)
+{
+    FontLayouts* fonts = &Fonts(font, dpiX, dpiY);
+    const auto found = fonts->texts.constFind(text);
+    if (found != fonts->texts.constEnd())
         return **found;
-    if (m_laid.size() >= kMostLayouts)
-        m_laid.clear();
+    if (m_layouts >= kMostLayouts) {
+        // Past the bound every layout goes; the fonts stay.
+        for (const std::unique_ptr<FontLayouts>& other : m_fonts)
+            other->texts.clear();
+        m_layouts = 0;
+    }
     auto laid = std::make_shared<Laid>();
     const QFont deviceFont(font, device);
-    laid->layout.setText(key.text);
+    laid->layout.setText(text);
     laid->layout.setFont(deviceFont);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
@@ -89,7 +100,8 @@ TextLayoutCache::Laid& TextLayoutCache::Layout(const Key& key, const QFont& font
     laid->advance = line.horizontalAdvance();
     laid->layout.endLayout();
     Laid& kept = *laid;
-    m_laid.insert(key, std::move(laid));
+    fonts->texts.insert(text, std::move(laid));
+    ++m_layouts;
     return kept;
 }
 
@@ -121,9 +133,8 @@ TextLayoutCache::Laid* TextLayoutCache::Plain(QPainter& painter, int flags, cons
     if (!plain)
         return nullptr;
     const bool scoped = device == m_scopeDevice;
-    const Key key { painter.font(), scoped ? m_scopeDpiX : device->logicalDpiX(),
-        scoped ? m_scopeDpiY : device->logicalDpiY(), text };
-    return &Layout(key, painter.font(), device);
+    return &Layout(text, painter.font(), scoped ? m_scopeDpiX : device->logicalDpiX(),
+        scoped ? m_scopeDpiY : device->logicalDpiY(), device);
 }
 
 void TextLayoutCache::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text)

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -51,15 +52,26 @@ public:
     };
 
 private:
-    struct Key;
     struct Laid;
-    friend size_t qHash(const Key& key, size_t seed);
+    // The layouts of one font at one resolution, by text.
+    struct FontLayouts
+    {
+        QFont font;
+        int dpiX;
+        int dpiY;
+        QHash<QString, std::shared_ptr<Laid>> texts;
+    };
 
     // The layout of a text the cache lays out as the painter would; null for any other.
     Laid* Plain(QPainter& painter, int flags, const QString& text);
-    Laid& Layout(const Key& key, const QFont& font, QPaintDevice* device);
+    FontLayouts& Fonts(const QFont& font, int dpiX, int dpiY);
+    Laid& Layout(const QString& text, const QFont& font, int dpiX, int dpiY, QPaintDevice* device);
 
-    QHash<Key, std::shared_ptr<Laid>> m_laid;
+    // A paint asks for a few fonts in turn: each is found by comparison, the last one first,
+    // without hashing the font at every text.
+    std::vector<std::unique_ptr<FontLayouts>> m_fonts;
+    FontLayouts* m_lastFonts = nullptr;
+    int m_layouts = 0;
     const QPaintDevice* m_scopeDevice = nullptr;
     int m_scopeDpiX = 0;
     int m_scopeDpiY = 0;

@@ -33,6 +33,7 @@ private slots:
     void drawsAsThePainter_data();
     void drawsAsThePainter();
     void keptLayoutsStayTheSame();
+    void pastTheBounds();
 };
 
 void tst_ChartTextLayouts::drawsAsThePainter_data()
@@ -157,6 +158,34 @@ void tst_ChartTextLayouts::keptLayoutsStayTheSame()
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, text);
     }
     QCOMPARE(fine, expected);
+}
+
+// More texts and fonts than the cache keeps: what it lets go is laid out again, the same.
+void tst_ChartTextLayouts::pastTheBounds()
+{
+    TextLayoutCache cache;
+    const QRect rect(2, 2, 150, 40);
+    QFont first(QStringLiteral("DejaVu Sans"));
+    first.setPixelSize(10);
+    const QString text = QStringLiteral("1.08550");
+    const auto same = [&](const QFont& font, const QString& shown) {
+        return Painted(font, [&](QPainter& p) { cache.Draw(p, rect, Qt::AlignCenter, shown); })
+            == Painted(font, [&](QPainter& p) { p.drawText(rect, Qt::AlignCenter, shown); });
+    };
+    QVERIFY(same(first, text));
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (int i = 0; i < 1500; ++i) {
+        QFont font = first;
+        font.setPixelSize(6 + i % 90);
+        painter.setFont(font);
+        cache.Bounds(painter, rect, Qt::AlignCenter, QString::number(i));
+    }
+    painter.end();
+    QVERIFY(same(first, text));
+    QFont other = first;
+    other.setPixelSize(11);
+    QVERIFY(same(other, QStringLiteral("1499")));
 }
 
 QTEST_MAIN(tst_ChartTextLayouts)

@@ -153,8 +153,10 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
         return;
     const TextLayoutCache::PaintScope texts(*m_textLayouts, painter);
     SetAreasRects(GetChartRect());
-    // The areas are filled with their own colour at once: only the rest is erased first.
-    QRegion erased(0, 0, width(), height());
+    // The areas are filled with their own colour at once, and the scroll bar row with its own
+    // below: only the rest is erased first.
+    const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
+    QRegion erased(0, 0, width(), height() - barHeight);
     for (const CRGraphArea* area : m_areas)
         erased -= area->GetRect();
     for (const QRect& rect : erased)
@@ -164,7 +166,6 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
     m_timeScaleDirty = true;
     for (CRGraphArea* area : m_areas)
         area->Draw(painter, false);
-    const int barHeight = m_scrollBar ? m_scrollBar->height() : 0;
     painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(kScrollRowColor));
     if (m_context->IsCrossCursorMode())
         DrawCrossCursor(painter);
