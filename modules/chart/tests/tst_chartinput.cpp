@@ -68,6 +68,7 @@ private slots:
     void escapeDisarmsTheTool();
     void zoomRectangle_data();
     void zoomRectangle();
+    void zoomMarkersFollowTheDrag();
     void scrollBarMovesLikeTheKeys_data();
     void scrollBarMovesLikeTheKeys();
     void rightPressSetsTheActiveArea();
@@ -341,6 +342,48 @@ void tst_ChartInput::zoomRectangle()
     QVERIFY(!m_chart->IsAutoZoomOut());
     Paint();
     QCOMPARE(Layer()->PaintState().firstVisible, start);
+}
+
+// While a zoom drag is under way a line marks its start bar and one its end bar, the picture's
+// own colours turned by 0x999999; the release takes them away.
+void tst_ChartInput::zoomMarkersFollowTheDrag()
+{
+    ChartInput* input = m_chart->GetInput();
+    const QRect plot = Layer()->GetRect();
+    const QPoint from(At(Layer(), 150, 2.3).x(), plot.top() + 20);
+    const int first = input->BarIndexAt(from.x());
+    int x = from.x();
+    while (input->BarIndexAt(x) != first + 5)
+        ++x;
+    const QPoint to(x, from.y() + 30);
+    const QImage before = m_chart->grab().toImage();
+    Press(from);
+    const QImage pressed = m_chart->grab().toImage();
+    Move(to);
+    const QImage during = m_chart->grab().toImage();
+    Release(to);
+    const QImage after = m_chart->grab().toImage();
+
+    QCOMPARE(pressed, before);
+    QCOMPARE(after, before);
+    std::vector<int> columns;
+    for (int cx = plot.left(); cx <= plot.right(); ++cx) {
+        bool changed = false;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            const QRgb was = before.pixel(cx, y);
+            const QRgb now = during.pixel(cx, y);
+            if (was == now)
+                continue;
+            changed = true;
+            QCOMPARE(qRgb(qRed(now), qGreen(now), qBlue(now)),
+                qRgb(qRed(was), qGreen(was), qBlue(was)) ^ 0x999999u);
+        }
+        if (changed)
+            columns.push_back(cx);
+    }
+    QCOMPARE(int(columns.size()), 2);
+    QCOMPARE(input->BarIndexAt(columns[0]), first);
+    QCOMPARE(input->BarIndexAt(columns[1]), first + 5);
 }
 
 void tst_ChartInput::scrollBarMovesLikeTheKeys_data()

@@ -694,6 +694,8 @@ private:
     CSelectPrimitiveWidget* CloseSelectPanel(CRPrimitive*& line);
     bool CanSwitchTimeframe() const;
     void DrawCrossCursor(QPainter& painter);
+    // While a zoom drag is under way, a line at its start bar and at its end bar.
+    void DrawZoomMarkers(QPainter& painter);
     // Replaces the tool bar state manager over the window, its levels and its models.
     void CreateToolbarStateManager();
 

@@ -2,7 +2,9 @@
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include "common/utf16/fixedutf16.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/context/chartcontext.h"
+#include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/painting/liveframe.h"
 #include "modules/chart/painting/textlayoutcache.h"
@@ -167,16 +169,39 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
     for (CRGraphArea* area : m_areas)
         area->Draw(painter, false);
     painter.fillRect(0, height() - barHeight, width(), barHeight, QColor(kScrollRowColor));
-    if (m_context->IsCrossCursorMode())
+    if (m_context->IsCrossCursorMode() && !m_input->IsZoomRectActive())
         DrawCrossCursor(painter);
     for (CRGraphArea* area : m_areas)
         area->DrawInstrumentPanel(painter);
+    DrawZoomMarkers(painter);
     if (!m_areas.empty()) {
         // Under the instrument caption, right of the left value strip as the caption is.
         m_viewQuotesButton->SetPosition(QPoint(10 + GetLeftScaleWidth(), 84));
         m_viewQuotesButton->Draw(painter);
     }
     m_pictureValid = true;
+}
+
+void CRGraphWidget::DrawZoomMarkers(QPainter& painter)
+{
+    const int start = m_input->GetZoomStart();
+    const int end = m_input->GetZoomEnd();
+    if (!m_input->IsZoomRectActive() || start == end || m_input->IsStudyMoving())
+        return;
+    const CRGraphLayer* layer = GetAnyPrimitiveLayer();
+    if (!layer || layer->PaintState().barsOnScreen <= 0)
+        return;
+    const QRect r = layer->GetRect();
+    const LayerPaintState& state = layer->PaintState();
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QColor(QRgb(0x999999)));
+    for (const int bar : { start, end }) {
+        const int x = int(r.left() + state.barWidth * 0.5
+            + ((r.right() + 1 - r.left()) * (bar - state.firstVisible)) / state.barsOnScreen);
+        painter.drawLine(x, 0, x, height());
+    }
+    painter.setCompositionMode(mode);
 }
 
 QRegion CRGraphWidget::DataRegion() const
