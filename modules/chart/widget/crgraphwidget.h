@@ -696,6 +696,8 @@ private:
     void DrawCrossCursor(QPainter& painter);
     // While a zoom drag is under way, a line at its start bar and at its end bar.
     void DrawZoomMarkers(QPainter& painter);
+    // While a line study is dragged, every study of the window again, over the panels.
+    void DrawMovingLineStudies(QPainter& painter);
     // Replaces the tool bar state manager over the window, its levels and its models.
     void CreateToolbarStateManager();
 

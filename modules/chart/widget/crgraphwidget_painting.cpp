@@ -5,6 +5,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/interaction/chartinput.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/painting/liveframe.h"
 #include "modules/chart/painting/textlayoutcache.h"
@@ -174,6 +175,7 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
     for (CRGraphArea* area : m_areas)
         area->DrawInstrumentPanel(painter);
     DrawZoomMarkers(painter);
+    DrawMovingLineStudies(painter);
     if (!m_areas.empty()) {
         // Under the instrument caption, right of the left value strip as the caption is.
         m_viewQuotesButton->SetPosition(QPoint(10 + GetLeftScaleWidth(), 84));
@@ -202,6 +204,17 @@ void CRGraphWidget::DrawZoomMarkers(QPainter& painter)
         painter.drawLine(x, 0, x, height());
     }
     painter.setCompositionMode(mode);
+}
+
+void CRGraphWidget::DrawMovingLineStudies(QPainter& painter)
+{
+    if (m_areas.empty() || m_indicators.empty() || !m_input->IsStudyMoving())
+        return;
+    std::vector<CRPrimitive*> lines;
+    GetAllPrimitives(lines, true);
+    for (const CRPrimitive* line : lines)
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(line))
+            study->Draw(painter);
 }
 
 QRegion CRGraphWidget::DataRegion() const
