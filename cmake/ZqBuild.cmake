@@ -255,9 +255,18 @@ function(zq_add_test name)
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()
+  # A test's own sanitizer options replace the test command's: they keep its work-around for the
+  # runtime's TLS interceptor (scripts/test says why), which the terminals the test starts inherit.
+  set(env)
+  foreach(item IN LISTS ARG_ENV)
+    if(item MATCHES "^ASAN_OPTIONS=" AND NOT item MATCHES "intercept_tls_get_addr")
+      string(APPEND item ":intercept_tls_get_addr=0")
+    endif()
+    list(APPEND env "${item}")
+  endforeach()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;${ARG_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;${env}")
   if(ARG_RELEASE)
     # The whole-bundle runs are the longest: started first, they do not end a parallel run alone.
     set_tests_properties(${name} PROPERTIES LABELS release COST 60)
