@@ -13,19 +13,19 @@ namespace {
 
 const char kLibraryName[] = "/Print/libZqPrint.so";
 
-// The library's entry, resolved once; a missing library is logged once.
+// The library's entry, resolved once; a library that cannot be loaded is logged once.
 QFunctionPointer Entry(const char* name)
 {
-    static bool missing = false;
-    if (missing)
+    static bool failed = false;
+    if (failed)
         return nullptr;
     QStringList errors;
     const QFunctionPointer entry = ResolveBundleLibrary(kLibraryName, name, errors);
     if (!entry) {
-        missing = true;
+        failed = true;
         if (CModule* module = GetModule())
             module->ShowLogInfo(LogTypeInfo, LogLevel5,
-                QStringLiteral("Printing: the print library is missing, nothing is printed %1")
+                QStringLiteral("Printing: the print library cannot be loaded, nothing is printed %1")
                     .arg(errors.join(QLatin1String("; "))));
     }
     return entry;

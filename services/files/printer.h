@@ -11,7 +11,7 @@ namespace Common {
 
 // The printer and its dialog come from the print library (PlugIns/Print/libZqPrint.so), which
 // brings Qt Print Support with it when the process first prints. Both are null, with a line in
-// the module's log, when the library is missing.
+// the module's log, when the library cannot be loaded.
 
 // A printer at the screen's resolution.
 std::unique_ptr<QPrinter> NewPrinter();

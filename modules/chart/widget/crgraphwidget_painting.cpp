@@ -191,10 +191,12 @@ void CRGraphWidget::DrawZoomMarkers(QPainter& painter)
     if (!m_input->IsZoomRectActive() || start == end || m_input->IsStudyMoving())
         return;
     const CRGraphLayer* layer = GetAnyPrimitiveLayer();
-    if (!layer || layer->PaintState().barsOnScreen <= 0)
+    if (!layer)
+        return;
+    const LayerPaintState& state = layer->PaintState();
+    if (state.barsOnScreen <= 0)
         return;
     const QRect r = layer->GetRect();
-    const LayerPaintState& state = layer->PaintState();
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(QColor(QRgb(0x999999)));

@@ -98,24 +98,27 @@ bool MainTabPage::NeedCreateAuthorizationForm() const
 void MainTabPage::CreateAuthorizationForm()
 {
     m_loginPage = new MainGui::LoginPage(this);
-    m_loginForm = m_loginPage->Form();
     m_layout->addWidget(m_loginPage);
     ShellContext* module = Shell();
     m_dealingHost = new SimpleModuleWidget(
         module ? module->ComponentHandle(ShellContext::Component::DealingWindow) : nullptr, this);
     m_dealingHost->hide();
-    m_loginForm->ConnectToIDS();
+    m_loginPage->Form()->ConnectToIDS();
+}
+
+MainGui::FormAuthorization* MainTabPage::GetAuthorizationForm() const
+{
+    return m_loginPage ? m_loginPage->Form() : nullptr;
 }
 
 void MainTabPage::PrepareAuthorization()
 {
-    if (!m_loginForm)
+    if (!m_loginPage)
         return;
     m_layout->removeWidget(m_loginPage);
     m_loginPage->hide();
     m_loginPage->deleteLater();
     m_loginPage = nullptr;
-    m_loginForm = nullptr;
 }
 
 void MainTabPage::CreateDefaultSplitters()
@@ -277,7 +280,7 @@ void MainTabPage::RestoreCentralWidget(Marigane::MariganeWidget* frame)
 
 void MainTabPage::LogoutProcess()
 {
-    if (m_loginForm && !BottomFrameWidget())
+    if (m_loginPage && !BottomFrameWidget())
         return;
     // The desk and a maximized frame live inside the central area once shown: they go with it.
     for (QWidget* widget :
@@ -311,7 +314,7 @@ void MainTabPage::LogoutProcess()
 
 bool MainTabPage::NeedToDoLogout() const
 {
-    return !m_loginForm || BottomFrameWidget();
+    return !m_loginPage || BottomFrameWidget();
 }
 
 MainGui::NativeFrameWidget* MainTabPage::BottomFrameWidget() const

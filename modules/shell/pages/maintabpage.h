@@ -54,7 +54,7 @@ public:
     void CreateAuthorizationForm();
     void PrepareAuthorization();
     bool NeedCreateAuthorizationForm() const;
-    MainGui::FormAuthorization* GetAuthorizationForm() const { return m_loginForm; }
+    MainGui::FormAuthorization* GetAuthorizationForm() const;
     SimpleModuleWidget* GetDealingHost() const { return m_dealingHost; }
     // Made hidden on first use; shown above the desk once an account's desk is shown.
     MainGui::MainToolBar* GetMainToolBar();
@@ -129,7 +129,6 @@ private:
     Marigane::MariganeNavigator* m_navigator = nullptr;
     bool m_constructorMode = false;
     MainGui::LoginPage* m_loginPage = nullptr;
-    MainGui::FormAuthorization* m_loginForm = nullptr;
     MainGui::MainToolBar* m_mainToolBar = nullptr;
 };
 

@@ -9,8 +9,8 @@ BorderImage {
 
     width: 545
     height: 302
-    // The shadow's edges and middle are even: the picture is its corners around one row and one
-    // column, which repeat (stretched, the renderer's filtering moves some of their pixels).
+    // The shadow's edges and middle are even: the picture is its corners around 64 even rows and
+    // columns, which repeat (stretched, the renderer's filtering moves some of their pixels).
     source: "qrc:/backgroundShadow.png"
     border { left: 20; top: 20; right: 20; bottom: 20 }
     horizontalTileMode: BorderImage.Repeat

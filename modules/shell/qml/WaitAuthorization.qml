@@ -39,7 +39,7 @@ BaseAuthorization {
         updateCaption()
     }
     function updateCaption() {
-        // Unknown: the service has not answered yet, and the fields already take input.
+        // Unknown: the service has not answered, and the fields already take input.
         if (status === Zq.FormAuthorization.Wait || status === Zq.FormAuthorization.GeneratingAccount
                 || status === Zq.FormAuthorization.Unknown)
             mainButton.text = tr("ma1057")
