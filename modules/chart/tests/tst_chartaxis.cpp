@@ -110,6 +110,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void axisMergesTheLines();
+    void ticksOfOneSecondShareASlot_data();
+    void ticksOfOneSecondShareASlot();
     void futureSlots_data();
     void futureSlots();
     void zoomSteps_data();
@@ -263,6 +265,44 @@ void tst_ChartAxis::axisMergesTheLines()
     QCOMPARE(a->GetPos(2), 1);
     QCOMPARE(chart->GetFutureSlotCount(), 20);
     QVERIFY(!chart->IsPositionsDirty());
+}
+
+void tst_ChartAxis::ticksOfOneSecondShareASlot_data()
+{
+    QTest::addColumn<QList<qint64>>("times");
+    QTest::addColumn<QList<int>>("mapped");
+    const qint64 t = Utc(2024, 3, 1, 10, 0);
+    QTest::newRow("one a second") << QList<qint64> { t, t + 1, t + 2 } << QList<int> { 0, 1, 2 };
+    QTest::newRow("two in the first second")
+        << QList<qint64> { t, t, t + 1, t + 2 } << QList<int> { 1, 2, 3 };
+    QTest::newRow("three in the last second")
+        << QList<qint64> { t, t + 1, t + 1, t + 1 } << QList<int> { 0, 3 };
+    QTest::newRow("a gap after a pair")
+        << QList<qint64> { t, t, t + 5, t + 5, t + 9 } << QList<int> { 1, 3, 4 };
+}
+
+// A tick series keeps two ticks of one second when their prices differ: the axis has the second
+// once, its slot shows the later tick, and every later tick still finds its own slot.
+void tst_ChartAxis::ticksOfOneSecondShareASlot()
+{
+    QFETCH(QList<qint64>, times);
+    QFETCH(QList<int>, mapped);
+    CRGraphWidget* chart = Chart();
+    Item* ticks = NewItem('I', 0);
+    ticks->SetTimes(std::vector<qint64>(times.cbegin(), times.cend()));
+    CRPrimitive* line = AddLine(chart, ticks);
+    QVERIFY(line->IsTickTimeFrame());
+    chart->UpdatePrimitivePositions();
+
+    QCOMPARE(line->GetPosSize(), mapped.size());
+    QList<int> entries;
+    for (int slot = 0; slot < line->GetPosSize(); ++slot)
+        entries << line->GetPos(slot);
+    QCOMPARE(entries, mapped);
+    const CRTimeScale* scale = chart->GetTimeScale();
+    for (int slot = 0; slot < mapped.size(); ++slot)
+        QCOMPARE(scale->GetPosTime(slot), long(times.at(mapped.at(slot))));
+    QCOMPARE(line->GetLastSignedTimePos(), int(mapped.size()) - 1);
 }
 
 void tst_ChartAxis::futureSlots_data()

@@ -323,10 +323,14 @@ void CRGraphWidget::UpdatePrimitivePositions()
             line->ClearPos();
             int i = 0;
             for (size_t slot = 0; slot < axis.size() && i < count; ++slot) {
-                if (line->GetTime(i) == axis[slot])
-                    line->AddPos(i++);
-                else
+                if (line->GetTime(i) != axis[slot]) {
                     line->AddPos(-1);
+                    continue;
+                }
+                // Ticks of one second share its slot, which shows the latest of them.
+                while (i + 1 < count && line->GetTime(i + 1) == axis[slot])
+                    ++i;
+                line->AddPos(i++);
             }
         }
     }
