@@ -62,9 +62,11 @@ bool PaintsInItsColumns(PRIMITIVE_TYPES type)
 
 bool LiveFrame::Line::operator==(const Line& other) const
 {
+    // A tick of the last slot's second adds a point that takes the slot over from the one before.
+    const bool sameCount = count == other.count || lastSlot >= 0;
     return line == other.line && type == other.type && penType == other.penType && width == other.width
         && up == other.up && down == other.down && level == other.level && visible == other.visible
-        && count == other.count && lastSlot == other.lastSlot && previousSlot == other.previousSlot
+        && sameCount && lastSlot == other.lastSlot && previousSlot == other.previousSlot
         && levels == other.levels && points == other.points;
 }
 
@@ -136,9 +138,12 @@ LiveFrame::Line LiveFrame::ReadLine(const CRPrimitive& line, int firstVisible, i
         if (line.GetPos(index) != -1)
             read.previousSlot = index;
     for (int index = from; index < to; ++index) {
+        // The last slot's point is live, whichever point of its second it is.
+        if (index == read.lastSlot)
+            continue;
         const int position = line.GetPos(index);
         points = Fold(points, &position, sizeof position);
-        if (position == -1 || position == read.count - 1)
+        if (position == -1)
             continue;
         if (const void* point = line.GetDataPoint(position))
             points = Fold(points, point, pointSize);

@@ -100,12 +100,15 @@ private slots:
     void scrollAndZoomPaintTheWindowWhole();
     void theScrollBarRepaintsItsHandleAlone();
     void aGameQuoteOnFewBarsLeavesTheScrollBar();
+    void aTickOfTheLastSecondRepaintsOnlyTheLiveTick();
     void theScrollBarDrawsAsQScrollBar_data();
     void theScrollBarDrawsAsQScrollBar();
 
 private:
     // The last bar's close moved by `step`, its high and low following it, as a quote leaves it.
     void Quote(double step);
+    // A tick at the last point's time, its price moved by `step`.
+    void Tick(double step);
     // Waits for the window's next paints; the region they covered.
     QRegion NextPaint();
     // Shows the window and gives it a first quote, which meets the scroll range its first paint
@@ -157,6 +160,21 @@ void tst_ChartLivePaint::Quote(double step)
     last.close += step;
     last.high = std::max(last.high, last.close);
     last.low = std::min(last.low, last.close);
+    coreCoreUpdateDpaData update;
+    std::memset(&update, 0, sizeof update);
+    update.item = m_series.get();
+    update.subscriberObject = m_chart.data();
+    update.update.kind = ZQ_UPDATE_NEW_DATA;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+}
+
+void tst_ChartLivePaint::Tick(double step)
+{
+    coreCalcDpa tick = m_series->points.back();
+    tick.open = tick.high = tick.low = tick.close = tick.close + step;
+    m_series->points.push_back(tick);
+    m_series->array.points = reinterpret_cast<unsigned char*>(m_series->points.data());
+    m_series->array.count = int32_t(m_series->points.size());
     coreCoreUpdateDpaData update;
     std::memset(&update, 0, sizeof update);
     update.item = m_series.get();
@@ -397,6 +415,37 @@ void tst_ChartLivePaint::aGameQuoteOnFewBarsLeavesTheScrollBar()
     QVERIFY(barPaints.regions.empty());
     QVERIFY(!(m_chart->DataRegion() - live).isEmpty());
     QCOMPARE(Screen(), Whole());
+}
+
+// Ticks of one second share its slot: a tick at the newest tick's second moves only the live
+// tick's columns and the value strips, and the screen shows a whole paint's pixels.
+void tst_ChartLivePaint::aTickOfTheLastSecondRepaintsOnlyTheLiveTick()
+{
+    m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars), 5, 'I', 1700000000, 1);
+    m_series->array.name.period.lenPeriod = 0;
+    m_series->array.typeShowDataPoint = 11;
+    CRPrimitive* line = AddChartLine(
+        m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), PRIMITIVE_AREA, true);
+    QVERIFY(line->IsTickTimeFrame());
+    m_chart->SetLastValueLabel(true);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->ChangeZoom(-60);
+    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
+    ShowAndSettle();
+    if (QTest::currentTestFailed())
+        return;
+
+    for (const double step : { 0.00004, -0.00007, 0.00002 }) {
+        Tick(step);
+        const QRegion live = NextPaint();
+        QVERIFY(!live.isEmpty());
+        QVERIFY2(!live.contains(QRect(m_chart->width() / 3, 10, 4, 4)),
+            qPrintable(QStringLiteral("%1 rectangles in %2 px")
+                           .arg(live.rectCount())
+                           .arg(live.boundingRect().width())));
+        QCOMPARE(line->GetPos(line->GetLastSignedTimePos()), int(m_series->points.size()) - 1);
+        QCOMPARE(Screen(), Whole());
+    }
 }
 
 void tst_ChartLivePaint::theScrollBarDrawsAsQScrollBar_data()

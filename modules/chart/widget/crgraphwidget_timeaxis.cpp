@@ -102,6 +102,27 @@ coreTypeShow TypeShowOf(const zqDataPointArray& array)
     show.indicatorParam2 = array.indicatorParam2;
     return show;
 }
+// The line's slots as they were, or as they were but for its last slot, which a tick of the
+// same second moved on to the line's newest point.
+bool SameSlotsButTheLiveTick(const std::vector<int>& before, const CRPrimitive& line)
+{
+    const std::vector<int>& after = line.GetPositions();
+    if (after == before)
+        return true;
+    if (after.size() != before.size())
+        return false;
+    size_t last = after.size();
+    while (last > 0 && after[last - 1] == -1)
+        --last;
+    if (last == 0)
+        return false;
+    const size_t live = last - 1;
+    return after[live] == line.GetDataPointCount() - 1 && before[live] >= 0 && before[live] < after[live]
+        && std::equal(after.cbegin(), after.cbegin() + std::ptrdiff_t(live), before.cbegin())
+        && std::equal(
+            after.cbegin() + std::ptrdiff_t(last), after.cend(), before.cbegin() + std::ptrdiff_t(last));
+}
+
 } // namespace
 
 void CRGraphWidget::OnLoaded()
@@ -339,7 +360,7 @@ void CRGraphWidget::UpdatePrimitivePositions()
         size_t k = 0;
         for (const CRIndicator* group : m_indicators)
             for (int i = 0; same && i < group->GetCount(); ++i, ++k)
-                same = k < lineSlots.size() && (*group)[i]->GetPositions() == lineSlots[k];
+                same = k < lineSlots.size() && SameSlotsButTheLiveTick(lineSlots[k], *(*group)[i]);
         if (same && k == lineSlots.size())
             --m_positionsGeneration;
     }
