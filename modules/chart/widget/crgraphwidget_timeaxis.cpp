@@ -102,6 +102,7 @@ coreTypeShow TypeShowOf(const zqDataPointArray& array)
     show.indicatorParam2 = array.indicatorParam2;
     return show;
 }
+
 // The line's slots as they were, or as they were but for its last slot, which a tick of the
 // same second moved on to the line's newest point.
 bool SameSlotsButTheLiveTick(const std::vector<int>& before, const CRPrimitive& line)
