@@ -109,6 +109,11 @@ private:
     void Quote(double step);
     // A tick at the last point's time, its price moved by `step`.
     void Tick(double step);
+    // The series' update, as its data item sends it.
+    void Update();
+    // The series drawn as `type` in the first layer, 60 slots shown at its newest bar, the
+    // window shown and settled.
+    CRPrimitive* ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool labels);
     // Waits for the window's next paints; the region they covered.
     QRegion NextPaint();
     // Shows the window and gives it a first quote, which meets the scroll range its first paint
@@ -160,12 +165,7 @@ void tst_ChartLivePaint::Quote(double step)
     last.close += step;
     last.high = std::max(last.high, last.close);
     last.low = std::min(last.low, last.close);
-    coreCoreUpdateDpaData update;
-    std::memset(&update, 0, sizeof update);
-    update.item = m_series.get();
-    update.subscriberObject = m_chart.data();
-    update.update.kind = ZQ_UPDATE_NEW_DATA;
-    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+    Update();
 }
 
 void tst_ChartLivePaint::Tick(double step)
@@ -175,12 +175,30 @@ void tst_ChartLivePaint::Tick(double step)
     m_series->points.push_back(tick);
     m_series->array.points = reinterpret_cast<unsigned char*>(m_series->points.data());
     m_series->array.count = int32_t(m_series->points.size());
+    Update();
+}
+
+void tst_ChartLivePaint::Update()
+{
     coreCoreUpdateDpaData update;
     std::memset(&update, 0, sizeof update);
     update.item = m_series.get();
     update.subscriberObject = m_chart.data();
     update.update.kind = ZQ_UPDATE_NEW_DATA;
     QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+}
+
+CRPrimitive* tst_ChartLivePaint::ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool labels)
+{
+    CRPrimitive* line
+        = AddChartLine(m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), type, true);
+    m_chart->SetLastValueLabel(labels);
+    m_chart->UpdatePrimitivePositions();
+    m_chart->ChangeZoom(-60);
+    // At the newest bar, where the window scrolls to with each quote.
+    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
+    ShowAndSettle();
+    return line;
 }
 
 QRegion tst_ChartLivePaint::NextPaint()
@@ -260,14 +278,7 @@ void tst_ChartLivePaint::aQuoteRepaintsOnlyTheLiveBar()
     QFETCH(bool, labels);
     m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars), 5);
     m_series->array.typeShowDataPoint = show;
-    AddChartLine(m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(),
-        PRIMITIVE_TYPES(type), true);
-    m_chart->SetLastValueLabel(labels);
-    m_chart->UpdatePrimitivePositions();
-    m_chart->ChangeZoom(-60);
-    // At the newest bar, where the window scrolls to with each quote.
-    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
-    ShowAndSettle();
+    ShowAtTheNewestBar(PRIMITIVE_TYPES(type), labels);
     if (QTest::currentTestFailed())
         return;
 
@@ -354,12 +365,7 @@ void tst_ChartLivePaint::theScrollBarRepaintsItsHandleAlone()
     m_series->array.count = int32_t(m_series->points.size());
     barPaints.regions.clear();
     m_paints.regions.clear();
-    coreCoreUpdateDpaData update;
-    std::memset(&update, 0, sizeof update);
-    update.item = m_series.get();
-    update.subscriberObject = m_chart.data();
-    update.update.kind = ZQ_UPDATE_NEW_DATA;
-    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+    Update();
     QCOMPARE(bar->value(), bar->maximum());
     QTRY_VERIFY(!barPaints.regions.empty());
     QTRY_VERIFY(!m_paints.regions.empty());
@@ -424,16 +430,10 @@ void tst_ChartLivePaint::aTickOfTheLastSecondRepaintsOnlyTheLiveTick()
     m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars), 5, 'I', 1700000000, 1);
     m_series->array.name.period.lenPeriod = 0;
     m_series->array.typeShowDataPoint = 11;
-    CRPrimitive* line = AddChartLine(
-        m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), PRIMITIVE_AREA, true);
-    QVERIFY(line->IsTickTimeFrame());
-    m_chart->SetLastValueLabel(true);
-    m_chart->UpdatePrimitivePositions();
-    m_chart->ChangeZoom(-60);
-    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
-    ShowAndSettle();
+    CRPrimitive* line = ShowAtTheNewestBar(PRIMITIVE_AREA, true);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(line->IsTickTimeFrame());
 
     for (const double step : { 0.00004, -0.00007, 0.00002 }) {
         Tick(step);
