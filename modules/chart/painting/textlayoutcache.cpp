@@ -1,7 +1,9 @@
 #include "modules/chart/painting/textlayoutcache.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -36,6 +38,9 @@ QPointF AlignedOffset(const QRectF& rect, int flags, qreal width, qreal height)
 struct TextLayoutCache::Laid
 {
     QTextLayout layout;
+    // The line's glyphs placed from the layout's origin: drawn as they are, without walking the
+    // layout's items again at every paint.
+    QList<QGlyphRun> runs;
     qreal width = 0;
     qreal height = 0;
     qreal advance = 0;
@@ -99,6 +104,7 @@ TextLayoutCache::Laid& TextLayoutCache::Layout(
     laid->width = line.naturalTextWidth();
     laid->advance = line.horizontalAdvance();
     laid->layout.endLayout();
+    laid->runs = laid->layout.lineAt(0).glyphRuns();
     Laid& kept = *laid;
     fonts->texts.insert(text, std::move(laid));
     ++m_layouts;
@@ -118,6 +124,19 @@ TextLayoutCache::PaintScope::PaintScope(TextLayoutCache& cache, const QPainter& 
 TextLayoutCache::PaintScope::~PaintScope()
 {
     m_cache.m_scopeDevice = nullptr;
+}
+
+void TextLayoutCache::DrawRuns(QPainter& painter, const Laid& laid, const QPointF& origin)
+{
+    // Other engines (a printer's, a picture's) are handed the text itself, as the painter hands
+    // it to them.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) {
+        laid.layout.lineAt(0).draw(&painter, origin);
+        return;
+    }
+    for (const QGlyphRun& run : laid.runs)
+        painter.drawGlyphRun(origin, run);
 }
 
 TextLayoutCache::Laid* TextLayoutCache::Plain(QPainter& painter, int flags, const QString& text)
@@ -157,7 +176,7 @@ void TextLayoutCache::Draw(QPainter& painter, const QRectF& rect, int flags, con
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    laid->layout.lineAt(0).draw(&painter, rect.topLeft() + offset);
+    DrawRuns(painter, *laid, rect.topLeft() + offset);
     if (cut)
         painter.restore();
 }
@@ -169,8 +188,7 @@ void TextLayoutCache::Draw(QPainter& painter, const QPoint& baseline, const QStr
         painter.drawText(baseline, text);
         return;
     }
-    const QTextLine line = laid->layout.lineAt(0);
-    line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
+    DrawRuns(painter, *laid, QPointF(baseline.x(), baseline.y() - laid->layout.lineAt(0).ascent()));
 }
 
 int TextLayoutCache::Advance(QPainter& painter, const QString& text)

@@ -64,6 +64,7 @@ private:
 
     // The layout of a text the cache lays out as the painter would; null for any other.
     Laid* Plain(QPainter& painter, int flags, const QString& text);
+    static void DrawRuns(QPainter& painter, const Laid& laid, const QPointF& origin);
     FontLayouts& Fonts(const QFont& font, int dpiX, int dpiY);
     Laid& Layout(const QString& text, const QFont& font, int dpiX, int dpiY, QPaintDevice* device);
 
