@@ -9,9 +9,13 @@
 #include "modules/chart/dialogs/cchooselayerdialog.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/labels/lvicontext.h"
+#include "modules/chart/labels/lvigeom.h"
+#include "modules/chart/labels/lvigroup.h"
+#include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
+#include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/instrumentpanel.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
@@ -142,7 +146,8 @@ void CRGraphArea::DrawInstrumentPanel(QPainter& painter)
             [](const CRPrimitive* line) { return line->GetIndicator() && line->GetIndicator()->IsRoot(); });
         UpdateInstrumentPanelParameters(root != lines.end() ? *root : nullptr);
     }
-    m_instrumentPanel->Draw(painter);
+    if (m_widget->PaintsOver(m_instrumentPanel->Bounds()))
+        m_instrumentPanel->Draw(painter);
 }
 
 CRPrimitive* CRGraphArea::GetBasePrimitive() const
@@ -343,6 +348,17 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         const auto context = std::make_shared<Lvi::Context>(painter, this);
         Lvi::Painter labels(context);
         labels.CreateList();
+        m_lviItemHeight = Lvi::Geom::GetItemHeight(*context);
+        QFont scaleFont = painter.font();
+        if (auto fonts = Context()->GetProvider<Model::FontModel>())
+            scaleFont = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
+        const QFont layoutFont = painter.font();
+        painter.setFont(scaleFont);
+        m_labelHeight = m_widget->TextLayouts()
+                            .Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+                            .height();
+        painter.setFont(layoutFont);
+        m_liveRows = LiveRows(m_lviItemHeight, m_labelHeight);
         labels.Draw();
         painter.restore();
     }
@@ -357,6 +373,50 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     painter.setClipping(false);
     if (m_widget->isVisible())
         PlaceLineStudyPanels();
+}
+
+bool CRGraphArea::LiveRowsNow(std::vector<std::pair<int, int>>& rows) const
+{
+    if (m_lviItemHeight <= 0)
+        return false;
+    rows = LiveRows(m_lviItemHeight, m_labelHeight);
+    return true;
+}
+
+std::vector<std::pair<int, int>> CRGraphArea::LiveRows(int itemHeight, int labelHeight) const
+{
+    std::vector<std::pair<int, int>> rows;
+    // Each label's box as a group draws it, a text's height and two pixels, kept inside the
+    // area; a pinned label's mark reaches 5 pixels past it.
+    Lvi::Painter layout(std::make_shared<Lvi::Context>(this, itemHeight));
+    layout.CreateList();
+    for (const std::shared_ptr<Lvi::Group>& group : layout.GetGroups()) {
+        for (unsigned long i = 0; i < group->GetItemCount(); ++i) {
+            QRect box(QPoint(0, group->GetItem(i)->y - labelHeight / 2 - 1), QSize(1, labelHeight + 2));
+            if (box.top() <= 2)
+                box.moveTop(2);
+            if (box.bottom() > m_rect.bottom() - 1)
+                box.moveBottom(m_rect.bottom() - 1);
+            rows.emplace_back(box.top() - 6, box.bottom() + 6);
+        }
+    }
+    // The scale leaves out a label whose row meets a last value's row, as the scale places it.
+    const int height = labelHeight + 2;
+    for (const CRGraphLayer* layer : m_layers) {
+        const QRect chart = layer->GetRect();
+        for (const CRPrimitive* line : layer->GetPrimitives()) {
+            const int count = line->GetDataPointCount();
+            if (count < 2 || line->IsPosEmpty() || !Lvi::HasLabel(line->GetType()) || line->GetPenType() == 0)
+                continue;
+            int top = layer->CalcY(line->GetValue(count - 1)) - height / 2;
+            if (top + height - 1 < chart.top())
+                top = chart.top() + 2;
+            else if (top > chart.bottom())
+                top = chart.bottom() - height - 2;
+            rows.emplace_back(top - labelHeight - 2, top + height - 1 + labelHeight + 2);
+        }
+    }
+    return rows;
 }
 
 // Centred over the lines at its own size; an instrument without a picture of its own shows the

@@ -95,6 +95,14 @@ public:
     void SetPictureName(const QString& name) { m_pictureName = name; }
 
     void Draw(QPainter& painter, bool lastBarOnly);
+    // The rows (top, bottom) of the right value strip that the lines' last values take: the
+    // last-value labels and the scale labels left out beside them. As the last paint drew them,
+    // and as a paint would draw them now, measured as the last paint measured; false before the
+    // area's first paint.
+    const std::vector<std::pair<int, int>>& PaintedLiveRows() const { return m_liveRows; }
+    bool LiveRowsNow(std::vector<std::pair<int, int>>& rows) const;
+    // The measures the rows were worked out with in the last paint.
+    std::pair<int, int> LiveRowMeasures() const { return { m_lviItemHeight, m_labelHeight }; }
     // The family and size of the chart label font.
     QFont ChartFont() const;
 
@@ -108,6 +116,7 @@ public:
 
 private:
     void DrawInstrumentPicture(QPainter& painter) const;
+    std::vector<std::pair<int, int>> LiveRows(int itemHeight, int labelHeight) const;
 
     CRGraphWidget* m_widget;
     std::vector<CRGraphLayer*> m_layers;
@@ -121,4 +130,9 @@ private:
     int m_timeFrameType = 0;
     std::unique_ptr<IndicatorPanelList> m_panels;
     std::unique_ptr<InstrumentPanel> m_instrumentPanel;
+    std::vector<std::pair<int, int>> m_liveRows;
+    // The last-value labels' row height as their layout measures it, and the value labels' text
+    // height; 0 before the first paint.
+    int m_lviItemHeight = 0;
+    int m_labelHeight = 0;
 };

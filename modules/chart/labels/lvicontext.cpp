@@ -10,6 +10,13 @@ Context::Context(QPainter& painter, const CRGraphArea* area)
 {
 }
 
+Context::Context(const CRGraphArea* area, int itemHeight)
+    : m_painter(nullptr)
+    , m_area(area)
+    , m_itemHeight(itemHeight)
+{
+}
+
 Context::~Context() = default;
 
 CRGraphWidget* Context::GetWidget() const

@@ -15,6 +15,8 @@ namespace Geom {
 
 int GetItemHeight(const Context& context)
 {
+    if (!context.GetPainter())
+        return context.GetFixedItemHeight();
     QPainter& painter = *context.GetPainter();
     const CRGraphWidget* widget = context.GetWidget();
     const QRect bounds = widget

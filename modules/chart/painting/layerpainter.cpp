@@ -943,17 +943,21 @@ void LayerPainter::DrawGameModePanel(CRGraphLayer& layer, QPainter& painter)
 {
     if (!layer.GetWidget()->IsInGameMode())
         return;
-    const QPainter::RenderHints hints = painter.renderHints();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QPixmap& picture = layer.PaintState().gameMode;
     const QRect window = painter.window();
     const int left = (window.right() - window.left() - picture.width() + 1) / 2;
-    painter.drawPixmap(left, 23, picture);
+    // The last-value labels after it are measured in the font and drawn with the pen it leaves.
     QFont font = layer.GetArea()->ChartFont();
     font.setPixelSize(14);
     painter.setFont(font);
     painter.setPen(Qt::black);
+    // The notice's text is cut at its picture.
+    if (!layer.GetWidget()->PaintsOver(QRect(QPoint(left, 23), picture.size()).adjusted(-1, -1, 1, 1)))
+        return;
+    const QPainter::RenderHints hints = painter.renderHints();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(left, 23, picture);
     layer.GetWidget()->TextLayouts().Draw(painter, QRect(left, 23, picture.width(), picture.height()),
         Qt::AlignCenter, layer.Context()->tr("gr0058"));
     painter.setRenderHints(hints, true);

@@ -39,6 +39,19 @@ uint64_t Fold(uint64_t hash, const void* bytes, size_t size)
 
 constexpr uint64_t kSeed = 14695981039346656037ULL;
 
+// A line that draws its points as a path through the middles of their slots.
+bool JoinsMiddles(PRIMITIVE_TYPES type)
+{
+    switch (type) {
+    case PRIMITIVE_CLOSE_LINE:
+    case PRIMITIVE_TICK_LINE:
+    case PRIMITIVE_AREA:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A line whose last bar paints only in its own column and the one of the bar before it.
 bool PaintsInItsColumns(PRIMITIVE_TYPES type)
 {
@@ -206,18 +219,28 @@ bool LiveFrame::Predicts(const CRGraphWidget& widget, QRegion& region) const
         || now.areas != m_state.areas)
         return false;
     QRegion live;
-    for (const QRect& plot : m_state.areas) {
-        // The value strips beside the area, a little into it where the labels' boxes start.
-        live += QRect(
-            QPoint(plot.left() - m_state.leftScale, plot.top()), QPoint(plot.left() + kReach, plot.bottom()));
-        live += QRect(QPoint(plot.right() - kReach, plot.top()),
-            QPoint(plot.right() + m_state.rightScale, plot.bottom()));
+    for (int a = 0; a < int(m_state.areas.size()) && a < widget.GetAreaCount(); ++a) {
+        // The rows of the right value strip that the last values take now and took in the last
+        // paint, a little into the area where the labels' boxes start. The left strip shows the
+        // value range alone.
+        const CRGraphArea& area = *widget.GetArea(a);
+        std::vector<std::pair<int, int>> rows;
+        if (!area.LiveRowsNow(rows)) {
+            live += RightStripRows(m_state.areas[size_t(a)],
+                { m_state.areas[size_t(a)].top(), m_state.areas[size_t(a)].bottom() });
+            continue;
+        }
+        rows.insert(rows.end(), area.PaintedLiveRows().begin(), area.PaintedLiveRows().end());
+        for (const std::pair<int, int>& row : rows)
+            live += RightStripRows(m_state.areas[size_t(a)], row);
     }
     for (const Layer& layer : m_state.layers) {
         for (const Line& line : layer.lines) {
             if (line.lastSlot < 0)
                 continue;
-            const int reach = int(layer.barWidth) + kReach + line.width;
+            // A line joins the middles of its slots; a bar's body spreads around its middle.
+            const int reach
+                = (JoinsMiddles(PRIMITIVE_TYPES(line.type)) ? 0 : int(layer.barWidth)) + kReach + line.width;
             const int first = line.previousSlot >= 0 ? line.previousSlot : line.lastSlot;
             const int left = LayerPainter::Column(
                 layer.rect, layer.barWidth, layer.barsOnScreen, first - layer.firstVisible);
@@ -231,7 +254,13 @@ bool LiveFrame::Predicts(const CRGraphWidget& widget, QRegion& region) const
     return true;
 }
 
-bool LiveFrame::Holds(CRGraphWidget& widget) const
+QRect LiveFrame::RightStripRows(const QRect& plot, const std::pair<int, int>& rows) const
+{
+    return QRect(
+        QPoint(plot.right() - kReach, rows.first), QPoint(plot.right() + m_state.rightScale, rows.second));
+}
+
+bool LiveFrame::Holds(CRGraphWidget& widget, const QRegion& region) const
 {
     if (!m_taken)
         return false;
@@ -242,5 +271,17 @@ bool LiveFrame::Holds(CRGraphWidget& widget) const
                 return false;
     }
     State now;
-    return Read(widget, now) && now == m_state;
+    if (!Read(widget, now) || !(now == m_state))
+        return false;
+    // The last values' rows as the paint will draw them lie in the region.
+    const QRegion data = widget.DataRegion();
+    for (int a = 0; a < widget.GetAreaCount() && a < int(m_state.areas.size()); ++a) {
+        std::vector<std::pair<int, int>> rows;
+        if (!widget.GetArea(a)->LiveRowsNow(rows))
+            return false;
+        for (const std::pair<int, int>& row : rows)
+            if (!((QRegion(RightStripRows(m_state.areas[size_t(a)], row)) & data) - region).isEmpty())
+                return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CRGraphLayer;
@@ -16,10 +17,13 @@ class CRPrimitive;
 // geometry, each layer's value range and bar mapping, each line's look and every point it shows
 // but its last. The window on the screen (its backing store) keeps that paint. A data update that
 // keeps the window's geometry is told the window's live rectangles: the column of each line's
-// last bar beside the bar before it, and the value strips where the last-value labels and the
-// scales' labels are. Their paint first checks that the rest is as it was (the value ranges, the
-// other points), then draws the whole window clipped to them, so that their pixels are a whole
-// paint's; when the rest has changed, the window is painted whole instead.
+// last bar beside the bar before it (a line's path reaches the middles of the two slots, a bar's
+// body a bar's width round them), and the rows of the right value strips where the last-value
+// labels stood and stand now, with the scale labels a last value's row leaves out. The left
+// strips show the value range alone. Their paint first checks that the rest is as it was (the
+// value ranges, the other points) and that the labels' rows lie in the region, then draws what
+// meets the region, clipped to it, so that its pixels are a whole paint's; when the rest has
+// changed, the window is painted whole instead.
 // A window with anything a quote may change elsewhere (a trade object with its money label, a
 // tester sign, a selected or blinking object, the cross cursor, the price line across the chart)
 // has no live rectangles: every update paints it whole.
@@ -33,8 +37,10 @@ public:
     // changes.
     bool Predicts(const CRGraphWidget& widget, QRegion& region) const;
     // In a paint of the live rectangles, before drawing: the layers' value ranges and bar
-    // mappings worked out as the paint works them out, then everything taken compared.
-    bool Holds(CRGraphWidget& widget) const;
+    // mappings worked out as the paint works them out, then everything taken compared, and the
+    // rows of the right value strips where the paint will draw the last values found in the
+    // paint's region.
+    bool Holds(CRGraphWidget& widget, const QRegion& region) const;
 
 private:
     struct Line
@@ -92,6 +98,8 @@ private:
     static void ReadWindow(const CRGraphWidget& widget, State& state);
     static bool Patchable(const CRGraphWidget& widget);
     static Line ReadLine(const CRPrimitive& line, int firstVisible, int barsOnScreen);
+    // The right value strip beside an area's plot, from row to row.
+    QRect RightStripRows(const QRect& plot, const std::pair<int, int>& rows) const;
 
     State m_state;
     bool m_taken = false;

@@ -63,13 +63,24 @@ int CPicButton::UpdateStyle(QPainter& painter)
     return GetRect().height();
 }
 
+QRect CPicButton::Bounds() const
+{
+    if (!m_hasDrawn || m_drawnActive != IsActive())
+        return CRGraphWidget::WholePlane();
+    return m_drawn;
+}
+
 void CPicButton::Draw(QPainter& painter)
 {
-    if (!IsActive())
+    m_hasDrawn = true;
+    m_drawnActive = IsActive();
+    m_drawn = QRect();
+    if (!m_drawnActive)
         return;
     UpdateStyle(painter);
     const QRect rect = GetRect();
     if (!(m_flags & kShowCaption)) {
+        m_drawn = QRect(rect.topLeft(), m_picture.size());
         painter.drawPixmap(rect.topLeft(), m_picture);
         return;
     }
@@ -85,9 +96,14 @@ void CPicButton::Draw(QPainter& painter)
         painter.drawLine(QPoint(rect.left() + 4, rect.bottom() - 1),
             QPoint(rect.left() + m_captionRect.width() + 2, rect.bottom() - 1));
     }
-    painter.drawPixmap(QPoint(rect.right() - m_picture.width(),
-                           rect.top() + m_captionRect.height() / 2 - m_picture.height() / 2 + 2),
-        m_picture);
+    const QPoint picture(rect.right() - m_picture.width(),
+        rect.top() + m_captionRect.height() / 2 - m_picture.height() / 2 + 2);
+    painter.drawPixmap(picture, m_picture);
+    // The caption's glyphs reach from its ascent to its descent round the baseline.
+    const QFontMetrics metrics(painter.font());
+    const QRect caption(QPoint(baseline.x() - 2, baseline.y() - metrics.ascent() - 2),
+        QPoint(baseline.x() + m_captionRect.width() + 2, baseline.y() + metrics.descent() + 2));
+    m_drawn = rect.united(QRect(picture, m_picture.size())).united(caption);
 }
 
 void CPicButton::mouseMoveEvent(QMouseEvent* event)

@@ -28,6 +28,9 @@ public:
     // Hidden when the window's level policy has flag 1 set.
     bool IsVisible() const;
     void Draw(QPainter& painter);
+    // Every pixel the last Draw touched; the whole plane before a Draw or when the button has
+    // been shown or hidden since.
+    QRect Bounds() const;
     // Sizes the button from its picture and caption; the height.
     int UpdateStyle(QPainter& painter);
     void mouseMoveEvent(QMouseEvent* event);
@@ -47,4 +50,7 @@ private:
     QCursor m_buttonCursor { Qt::PointingHandCursor };
     QCursor m_savedCursor;
     CRGraphWidget* m_widget;
+    QRect m_drawn;
+    bool m_drawnActive = false;
+    bool m_hasDrawn = false;
 };

@@ -26,6 +26,13 @@ InstrumentPanel::InstrumentPanel(CRGraphArea* area)
 {
 }
 
+QRect InstrumentPanel::Bounds() const
+{
+    if (m_drawn.isNull())
+        return CRGraphWidget::WholePlane();
+    return m_drawn;
+}
+
 void InstrumentPanel::Draw(QPainter& painter)
 {
     // The panel stands right of the left value strip, whose labels it would cover.
@@ -38,6 +45,8 @@ void InstrumentPanel::Draw(QPainter& painter)
     const qreal pw = m_background.width();
     const qreal ph = m_background.height();
     painter.drawPixmap(QRectF(10.0, 20.0, pw, ph), m_background, QRectF(m_background.rect()));
+    // The box and its texts, which are cut at their rectangles; a pixel more for the smoothing.
+    QRect drawn = QRectF(10.0, 20.0, pw, ph).toAlignedRect();
 
     painter.setFont(ModelFont(Model::FontModel::FontGraphGUINameInstrumentLabel));
     painter.setPen(Qt::black);
@@ -56,6 +65,8 @@ void InstrumentPanel::Draw(QPainter& painter)
                              : painter.fontMetrics().horizontalAdvance(m_instrumentName);
         const qreal c = 10.0 + pw * 0.5;
         const QRectF r(c - w / 2, text.top(), w / 2 * 2 + 1, text.height());
+        // A name wider than the box reaches past it.
+        drawn |= r.toAlignedRect();
         QString rest = m_instrumentName;
         rest.remove(kUsd);
         const bool usdFirst = m_instrumentName.startsWith(kUsd);
@@ -71,5 +82,6 @@ void InstrumentPanel::Draw(QPainter& painter)
 
     painter.setRenderHint(QPainter::Antialiasing, hints.testFlag(QPainter::Antialiasing));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, hints.testFlag(QPainter::SmoothPixmapTransform));
+    m_drawn = painter.transform().mapRect(drawn).adjusted(-1, -1, 1, 1);
     painter.restore();
 }

@@ -18,10 +18,13 @@ public:
     void SetInstrumentName(const QString& name) { m_instrumentName = name; }
     void SetTimeframeName(const QString& name) { m_timeframeName = name; }
     void Draw(QPainter& painter);
+    // Every pixel the last Draw touched; the whole plane before the first.
+    QRect Bounds() const;
 
 private:
     QString m_instrumentName;
     QString m_timeframeName;
     CRGraphArea* m_area;
     QPixmap m_background;
+    QRect m_drawn;
 };

@@ -36,7 +36,10 @@ void LeftValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds,
     const QRect row(
         QPoint(GetChartRect().left() - 4 - textBounds.width(), GetTickY() - textBounds.height() / 2),
         textBounds.size());
-    GetLayer()->GetWidget()->TextLayouts().Draw(painter, row, Qt::AlignLeft | Qt::AlignTop, text);
+    // A glyph may reach a pixel or two past the text's box.
+    const CRGraphWidget* widget = GetLayer()->GetWidget();
+    if (widget->PaintsOver(row.adjusted(-2, -2, 2, 2)))
+        widget->TextLayouts().Draw(painter, row, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void LeftValuesScale::DrawHorizontalAxis(QPainter& painter)

@@ -32,7 +32,10 @@ void RightValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds
     const int top = GetTickY() - textBounds.height() / 2;
     const QRect strip(QPoint(GetChartRect().right() + 1, top),
         QPoint(GetChartRect().right() + GetScaleWidth(), top + textBounds.height() - 1));
-    GetLayer()->GetWidget()->TextLayouts().Draw(painter, strip, Qt::AlignHCenter | Qt::AlignTop, text);
+    // A glyph may reach a pixel or two past the text's box.
+    const CRGraphWidget* widget = GetLayer()->GetWidget();
+    if (widget->PaintsOver(strip.adjusted(-2, -2, 2, 2)))
+        widget->TextLayouts().Draw(painter, strip, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
 void RightValuesScale::DrawHorizontalAxis(QPainter& painter)

@@ -134,6 +134,10 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
         m_tickY = m_layer->CalcY(value);
         if (m_tickY <= m_chartRect.top() || m_tickY > m_chartRect.bottom())
             continue;
+        // The tick's label, its marks and its grid line lie in its row across the window.
+        if (!widget->PaintsOver(
+                QRect(QPoint(0, m_tickY - labelHeight), QPoint(widget->width(), m_tickY + labelHeight))))
+            continue;
         const bool major = IsBoldScaleValue(value, delta);
         QFont weighted = painter.font();
         weighted.setBold(major);

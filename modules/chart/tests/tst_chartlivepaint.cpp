@@ -97,6 +97,8 @@ private slots:
     void cleanup();
     void aQuoteRepaintsOnlyTheLiveBar_data();
     void aQuoteRepaintsOnlyTheLiveBar();
+    void aQuoteRepaintsTheLastValuesRowsAlone_data();
+    void aQuoteRepaintsTheLastValuesRowsAlone();
     void scrollAndZoomPaintTheWindowWhole();
     void theScrollBarRepaintsItsHandleAlone();
     void aGameQuoteOnFewBarsLeavesTheScrollBar();
@@ -111,9 +113,9 @@ private:
     void Tick(double step);
     // The series' update, as its data item sends it.
     void Update();
-    // The series drawn as `type` in the first layer, 60 slots shown at its newest bar, the
+    // The series drawn as `type` in the first layer, `shown` slots at its newest bar, the
     // window shown and settled.
-    CRPrimitive* ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool labels);
+    CRPrimitive* ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool labels, int shown = 60);
     // Waits for the window's next paints; the region they covered.
     QRegion NextPaint();
     // Shows the window and gives it a first quote, which meets the scroll range its first paint
@@ -129,6 +131,8 @@ private:
     std::unique_ptr<QWidget> m_host;
     QPointer<CRGraphWidget> m_chart;
     std::unique_ptr<ChartSeries> m_series;
+    // A second line's series, which the window reads until cleanup() deletes it.
+    std::unique_ptr<ChartSeries> m_other;
     PaintRegions m_paints;
     // Outlives the windows, which cleanup() deletes.
     HandleOnlyStyle m_handleOnly;
@@ -156,6 +160,7 @@ void tst_ChartLivePaint::cleanup()
         ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(m_chart.data()));
     m_host.reset();
     m_series.reset();
+    m_other.reset();
     m_paints.regions.clear();
 }
 
@@ -188,13 +193,13 @@ void tst_ChartLivePaint::Update()
     QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
 }
 
-CRPrimitive* tst_ChartLivePaint::ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool labels)
+CRPrimitive* tst_ChartLivePaint::ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool labels, int shown)
 {
     CRPrimitive* line
         = AddChartLine(m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), type, true);
     m_chart->SetLastValueLabel(labels);
     m_chart->UpdatePrimitivePositions();
-    m_chart->ChangeZoom(-60);
+    m_chart->ChangeZoom(-shown);
     // At the newest bar, where the window scrolls to with each quote.
     m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
     ShowAndSettle();
@@ -264,11 +269,15 @@ void tst_ChartLivePaint::aQuoteRepaintsOnlyTheLiveBar_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("show");
     QTest::addColumn<bool>("labels");
-    QTest::newRow("candles") << int(PRIMITIVE_CANDLES) << 1 << false;
-    QTest::newRow("candles with the last-value label") << int(PRIMITIVE_CANDLES) << 1 << true;
-    QTest::newRow("bars") << int(PRIMITIVE_OHLC) << 2 << false;
-    QTest::newRow("close line") << int(PRIMITIVE_CLOSE_LINE) << 3 << false;
-    QTest::newRow("area") << int(PRIMITIVE_AREA) << 11 << true;
+    QTest::addColumn<int>("shown");
+    QTest::newRow("candles") << int(PRIMITIVE_CANDLES) << 1 << false << 60;
+    QTest::newRow("candles with the last-value label") << int(PRIMITIVE_CANDLES) << 1 << true << 60;
+    QTest::newRow("bars") << int(PRIMITIVE_OHLC) << 2 << false << 60;
+    QTest::newRow("close line") << int(PRIMITIVE_CLOSE_LINE) << 3 << false << 60;
+    QTest::newRow("area") << int(PRIMITIVE_AREA) << 11 << true << 60;
+    QTest::newRow("candles, ten wide slots") << int(PRIMITIVE_CANDLES) << 1 << true << 10;
+    QTest::newRow("close line, ten wide slots") << int(PRIMITIVE_CLOSE_LINE) << 3 << false << 10;
+    QTest::newRow("area, ten wide slots") << int(PRIMITIVE_AREA) << 11 << true << 10;
 }
 
 void tst_ChartLivePaint::aQuoteRepaintsOnlyTheLiveBar()
@@ -276,9 +285,10 @@ void tst_ChartLivePaint::aQuoteRepaintsOnlyTheLiveBar()
     QFETCH(int, type);
     QFETCH(int, show);
     QFETCH(bool, labels);
+    QFETCH(int, shown);
     m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars), 5);
     m_series->array.typeShowDataPoint = show;
-    ShowAtTheNewestBar(PRIMITIVE_TYPES(type), labels);
+    ShowAtTheNewestBar(PRIMITIVE_TYPES(type), labels, shown);
     if (QTest::currentTestFailed())
         return;
 
@@ -294,6 +304,59 @@ void tst_ChartLivePaint::aQuoteRepaintsOnlyTheLiveBar()
     Quote(-0.00008);
     NextPaint();
     QCOMPARE(Screen(), Whole());
+}
+
+void tst_ChartLivePaint::aQuoteRepaintsTheLastValuesRowsAlone_data()
+{
+    QTest::addColumn<bool>("neighbour");
+    QTest::newRow("the price's label") << false;
+    QTest::newRow("past another line's label") << true;
+}
+
+// Quotes that carry the last value across the scale's labels, and through the label of a line
+// at the middle of the range, which the price's label then pushes aside: each paint leaves the
+// left value strip and the right one's rows far from the labels as they were, and the screen
+// shows a whole paint's pixels.
+void tst_ChartLivePaint::aQuoteRepaintsTheLastValuesRowsAlone()
+{
+    QFETCH(bool, neighbour);
+    const std::vector<ChartBar> bars = Walk(kBars);
+    double low = bars.back().low;
+    double high = bars.back().high;
+    for (size_t i = bars.size() - 60; i < bars.size(); ++i) {
+        low = std::min(low, bars[i].low);
+        high = std::max(high, bars[i].high);
+    }
+    m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), bars, 5);
+    m_series->array.typeShowDataPoint = 3;
+    if (neighbour) {
+        m_other
+            = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), FlatBars(kBars, (low + high) / 2), 5);
+        AddChartLine(
+            m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_other.get(), PRIMITIVE_INDICATOR);
+    }
+    ShowAtTheNewestBar(PRIMITIVE_CLOSE_LINE, true);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QRect plot = m_chart->GetArea(0)->GetRect();
+    const QRect left(QPoint(plot.left() - m_chart->GetLeftScaleWidth(), plot.top()),
+        QPoint(plot.left() - 1, plot.bottom()));
+    const QRect right(QPoint(plot.right() + 1, plot.top()),
+        QPoint(plot.right() + m_chart->GetRightScaleWidth(), plot.bottom()));
+    const auto row = [&](double fraction) {
+        return QRect(right.left(), plot.top() + int(fraction * plot.height()), right.width(), 2);
+    };
+    for (const double at : { 0.3, 0.55, 0.45, 0.7, 0.5, 0.35 }) {
+        Quote(low + at * (high - low) - m_series->points.back().close);
+        const QRegion live = NextPaint();
+        QVERIFY(!live.isEmpty());
+        QVERIFY(!live.intersects(left));
+        QVERIFY(live.intersects(right));
+        QVERIFY(!live.intersects(row(0.05)));
+        QVERIFY(!live.intersects(row(0.93)));
+        QCOMPARE(Screen(), Whole());
+    }
 }
 
 // A bar changed by a quote, then a scroll, a zoom and a quote past the range: each paints the

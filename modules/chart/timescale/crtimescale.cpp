@@ -233,8 +233,11 @@ void CRTimeScale::DrawLabel(QPainter& painter, const LabelRow& row, const QStrin
         = m_widget->TextLayouts().Bounds(painter, QRect(0, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     const int top = int(m_rect.top() + m_height * (row.coarse ? 0.5 : 0.02));
     painter.setPen(QColor(m_textColor));
-    m_widget->TextLayouts().Draw(
-        painter, QRect(left, top, bounds.width(), bounds.height()), Qt::AlignCenter, text);
+    // A glyph may reach a pixel or two past the text's box.
+    const QRect label(left, top, bounds.width(), bounds.height());
+    if (!m_widget->PaintsOver(label.adjusted(-2, -2, 2, 2)))
+        return;
+    m_widget->TextLayouts().Draw(painter, label, Qt::AlignCenter, text);
 }
 
 int CRTimeScale::TextWidth(QPainter& painter, const QString& text) const
@@ -363,11 +366,16 @@ void CRTimeScale::DrawCentred(QPainter& painter, const QRect& axis, const QStrin
     DrawLabel(painter, row, text, left);
 }
 
-void CRTimeScale::Draw(QPainter& painter)
+QRect CRTimeScale::StripRect() const
 {
     const int barHeight = m_widget->GetScrollBar() ? m_widget->GetScrollBar()->height() : 0;
-    m_rect = QRect(QPoint(0, m_widget->height() - barHeight - m_height),
+    return QRect(QPoint(0, m_widget->height() - barHeight - m_height),
         QPoint(m_widget->width() - 1, m_widget->height() - barHeight - 1));
+}
+
+void CRTimeScale::Draw(QPainter& painter)
+{
+    m_rect = StripRect();
     painter.fillRect(m_rect, QColor(m_backgroundColor));
     QRect axis = m_rect.adjusted(m_widget->GetLeftScaleWidth(), 0, -m_widget->GetRightScaleWidth(), 0);
 

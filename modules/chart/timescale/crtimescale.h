@@ -35,6 +35,8 @@ public:
     void SetColors(QRgb background, QRgb grid, QRgb text);
     QFont GetFont() const { return m_font; }
     QRect GetRect() const { return m_rect; }
+    // The strip Draw fills: the window's width, above the scroll bar row.
+    QRect StripRect() const;
 
     bool IsAutoScroll() const { return m_autoScroll; }
     // The switch alone, without the move that ChangeAutoScrollStatus makes.

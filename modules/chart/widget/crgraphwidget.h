@@ -257,6 +257,11 @@ public:
     void RepaintData() { repaint(DataRegion()); }
     // Once per full paint, by the first layer that paints.
     void DrawTimeScale(QPainter& painter);
+    // Whether the paint under way draws any pixel of the rectangle: a paint of the live
+    // rectangles leaves what lies wholly outside them as the last paint drew it.
+    bool PaintsOver(const QRect& rect) const { return !m_clippedPaint || m_paintRegion.intersects(rect); }
+    // Bounds of a drawing not yet drawn: any paint paints over them.
+    static QRect WholePlane() { return QRect(QPoint(-(1 << 24), -(1 << 24)), QPoint(1 << 24, 1 << 24)); }
     // The laid-out texts of the window's labels, kept from paint to paint.
     TextLayoutCache& TextLayouts() const { return *m_textLayouts; }
     // The areas' share of the window: all of it less the time strip and the scroll bar row.
@@ -801,6 +806,9 @@ private:
     std::unique_ptr<LiveFrame> m_liveFrame;
     // A data update asked for the live rectangles alone.
     bool m_livePending = false;
+    // The region a paint of the live rectangles draws, while it draws.
+    bool m_clippedPaint = false;
+    QRegion m_paintRegion;
     // The widths of the price texts the value strips are measured by, kept for one font.
     class ScaleTextWidths
     {

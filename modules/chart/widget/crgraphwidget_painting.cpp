@@ -179,7 +179,8 @@ void CRGraphWidget::DrawAll(QPainter& painter, bool full)
     if (!m_areas.empty()) {
         // Under the instrument caption, right of the left value strip as the caption is.
         m_viewQuotesButton->SetPosition(QPoint(10 + GetLeftScaleWidth(), 84));
-        m_viewQuotesButton->Draw(painter);
+        if (PaintsOver(m_viewQuotesButton->Bounds()))
+            m_viewQuotesButton->Draw(painter);
     }
     m_pictureValid = true;
 }
@@ -419,10 +420,12 @@ void CRGraphWidget::UpdateData()
     update(DataRegion());
 }
 
-// The window on the screen keeps what its paints drew. A paint of the live rectangles draws the
-// whole window clipped to them, so that they show what a whole paint would, once the rest is
+// The window on the screen keeps what its paints drew. A paint of the live rectangles draws what
+// meets them, clipped to them, so that they show what a whole paint would, once the rest is
 // known to be as it was; else the window is painted whole, and this paint leaves the screen as
 // it was meanwhile (the window paints every pixel it covers, so that nothing paints under it).
+// The last-value labels' rows are found with the last paint's measures: a paint that measured
+// them otherwise is followed by a whole one.
 void CRGraphWidget::paintEvent(QPaintEvent* event)
 {
     if (m_loading || m_hidden || m_stopped)
@@ -439,16 +442,34 @@ void CRGraphWidget::paintEvent(QPaintEvent* event)
     const bool whole = (DataRegion() - event->region()).isEmpty();
     const bool live = m_livePending && !whole;
     m_livePending = false;
-    if (live && !m_liveFrame->Holds(*this)) {
+    if (live && !m_liveFrame->Holds(*this, event->region())) {
         m_liveFrame->Forget();
         update(DataRegion());
         return;
     }
+    // The last values' rows were found with the measures of the last paint.
+    std::vector<std::pair<int, int>> measures;
+    for (const CRGraphArea* area : m_areas)
+        measures.push_back(area->LiveRowMeasures());
+    m_clippedPaint = live;
+    if (live)
+        m_paintRegion = event->region();
     QPainter painter(this);
     DrawAll(painter, true);
     painter.end();
-    if (whole)
+    m_clippedPaint = false;
+    m_paintRegion = QRegion();
+    if (whole) {
         m_liveFrame->Take(*this);
+        return;
+    }
+    for (size_t a = 0; live && a < m_areas.size() && a < measures.size(); ++a) {
+        if (m_areas[a]->LiveRowMeasures() != measures[a]) {
+            m_liveFrame->Forget();
+            update(DataRegion());
+            return;
+        }
+    }
 }
 
 void CRGraphWidget::OnSaveImgToFile()
