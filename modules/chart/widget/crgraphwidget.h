@@ -260,7 +260,7 @@ public:
     // Whether the paint under way draws any pixel of the rectangle: a paint of the live
     // rectangles leaves what lies wholly outside them as the last paint drew it.
     bool PaintsOver(const QRect& rect) const { return !m_clippedPaint || m_paintRegion.intersects(rect); }
-    // Bounds of a drawing not yet drawn: any paint paints over them.
+    // The bounds of a drawing no paint has drawn: any paint paints over them.
     static QRect WholePlane() { return QRect(QPoint(-(1 << 24), -(1 << 24)), QPoint(1 << 24, 1 << 24)); }
     // The laid-out texts of the window's labels, kept from paint to paint.
     TextLayoutCache& TextLayouts() const { return *m_textLayouts; }
