@@ -18,6 +18,7 @@
 #include "modules/chart/painting/textlayoutcache.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/instrumentpanel.h"
+#include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/trade/ctrademodule.h"
 #include "modules/chart/undo/commandfactory.h"
@@ -400,21 +401,12 @@ std::vector<std::pair<int, int>> CRGraphArea::LiveRows(int itemHeight, int label
             rows.emplace_back(box.top() - 6, box.bottom() + 6);
         }
     }
-    // The scale leaves out a label whose row meets a last value's row, as the scale places it.
-    const int height = labelHeight + 2;
-    for (const CRGraphLayer* layer : m_layers) {
-        const QRect chart = layer->GetRect();
-        for (const CRPrimitive* line : layer->GetPrimitives()) {
-            const int count = line->GetDataPointCount();
-            if (count < 2 || line->IsPosEmpty() || !Lvi::HasLabel(line->GetType()) || line->GetPenType() == 0)
-                continue;
-            int top = layer->CalcY(line->GetValue(count - 1)) - height / 2;
-            if (top + height - 1 < chart.top())
-                top = chart.top() + 2;
-            else if (top > chart.bottom())
-                top = chart.bottom() - height - 2;
-            rows.emplace_back(top - labelHeight - 2, top + height - 1 + labelHeight + 2);
-        }
+    // The right scale leaves out a label whose row meets a last value's row: the rows a label
+    // so left out, or shown again, can reach.
+    if (!m_layers.empty()) {
+        for (const std::pair<int, int>& row :
+            Graph::ValuesScale::LastValueRows(*this, m_layers.front()->GetRect(), labelHeight + 2))
+            rows.emplace_back(row.first - labelHeight - 2, row.second + labelHeight + 2);
     }
     return rows;
 }

@@ -127,8 +127,9 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     TextLayoutCache& texts = widget->TextLayouts();
     const int labelHeight
         = texts.Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
-    const std::vector<std::pair<int, int>> taken
-        = SharesRowsWithLastValues() ? LastValueRows(labelHeight + 2) : std::vector<std::pair<int, int>>();
+    const std::vector<std::pair<int, int>> taken = SharesRowsWithLastValues() && area
+        ? LastValueRows(*area, m_chartRect, labelHeight + 2)
+        : std::vector<std::pair<int, int>>();
     for (int i = 1; i <= ticks.count; ++i) {
         const double value = ticks.first + i * ticks.step;
         m_tickY = m_layer->CalcY(value);
@@ -152,23 +153,21 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     }
 }
 
-std::vector<std::pair<int, int>> ValuesScale::LastValueRows(int height) const
+std::vector<std::pair<int, int>> ValuesScale::LastValueRows(
+    const CRGraphArea& area, const QRect& chart, int height)
 {
     // The lines that show a last value, placed as the labels place them (pinned at the edges).
     std::vector<std::pair<int, int>> rows;
-    const CRGraphArea* area = GetArea();
-    if (!area)
-        return rows;
-    for (const CRGraphLayer* layer : area->GetLayers()) {
+    for (const CRGraphLayer* layer : area.GetLayers()) {
         for (const CRPrimitive* line : layer->GetPrimitives()) {
             const int count = line->GetDataPointCount();
             if (count < 2 || line->IsPosEmpty() || !Lvi::HasLabel(line->GetType()) || line->GetPenType() == 0)
                 continue;
             int top = layer->CalcY(line->GetValue(count - 1)) - height / 2;
-            if (top + height - 1 < m_chartRect.top())
-                top = m_chartRect.top() + 2;
-            else if (top > m_chartRect.bottom())
-                top = m_chartRect.bottom() - height - 2;
+            if (top + height - 1 < chart.top())
+                top = chart.top() + 2;
+            else if (top > chart.bottom())
+                top = chart.bottom() - height - 2;
             rows.emplace_back(top, top + height - 1);
         }
     }

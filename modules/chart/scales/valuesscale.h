@@ -54,6 +54,10 @@ public:
     static float PointOf(const CRPrimitive& line);
     // The largest point size of the layer's lines but news.
     float GetDelta() const;
+    // The rows (top, bottom) the area's last-value labels take, for rows of `height` pixels,
+    // pinned at the edges of `chart` as the labels are.
+    static std::vector<std::pair<int, int>> LastValueRows(
+        const CRGraphArea& area, const QRect& chart, int height);
 
 protected:
     virtual void DrawValueLabel(QPainter& painter, const QRect& textBounds, const QString& text) = 0;
@@ -80,8 +84,6 @@ private:
     void DrawAxisTick(QPainter& painter, bool major);
     void DrawVerticalAxis(QPainter& painter);
     void DrawManualScalingIcon(QPainter& painter);
-    // The rows (top, bottom) the area's last-value labels take, for rows of `height` pixels.
-    std::vector<std::pair<int, int>> LastValueRows(int height) const;
 
     CRGraphLayer* m_layer;
     QRect m_chartRect;
