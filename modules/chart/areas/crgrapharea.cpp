@@ -349,17 +349,9 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         const auto context = std::make_shared<Lvi::Context>(painter, this);
         Lvi::Painter labels(context);
         labels.CreateList();
-        m_lviItemHeight = Lvi::Geom::GetItemHeight(*context);
-        QFont scaleFont = painter.font();
-        if (auto fonts = Context()->GetProvider<Model::FontModel>())
-            scaleFont = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
-        const QFont layoutFont = painter.font();
-        painter.setFont(scaleFont);
-        m_labelHeight = m_widget->TextLayouts()
-                            .Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
-                            .height();
-        painter.setFont(layoutFont);
-        m_liveRows = LiveRows(m_lviItemHeight, m_labelHeight);
+        // The rows are the window's; a print or a picture of the chart leaves them.
+        if (painter.device() == m_widget)
+            KeepLiveRows(painter, *context);
         labels.Draw();
         painter.restore();
     }
@@ -374,6 +366,21 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
     painter.setClipping(false);
     if (m_widget->isVisible())
         PlaceLineStudyPanels();
+}
+
+void CRGraphArea::KeepLiveRows(QPainter& painter, const Lvi::Context& context)
+{
+    m_lviItemHeight = Lvi::Geom::GetItemHeight(context);
+    QFont scaleFont = painter.font();
+    if (auto fonts = Context()->GetProvider<Model::FontModel>())
+        scaleFont = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
+    const QFont layoutFont = painter.font();
+    painter.setFont(scaleFont);
+    m_labelHeight = m_widget->TextLayouts()
+                        .Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+                        .height();
+    painter.setFont(layoutFont);
+    m_liveRows = LiveRows(m_lviItemHeight, m_labelHeight);
 }
 
 bool CRGraphArea::LiveRowsNow(std::vector<std::pair<int, int>>& rows) const

@@ -14,6 +14,9 @@ class InstrumentPanel;
 class CRPrimitive;
 class ChartContext;
 class CRGraphWidget;
+namespace Lvi {
+class Context;
+}
 class CXMLWorkData;
 class QPainter;
 
@@ -117,6 +120,8 @@ public:
 private:
     void DrawInstrumentPicture(QPainter& painter) const;
     std::vector<std::pair<int, int>> LiveRows(int itemHeight, int labelHeight) const;
+    // In the window's paint, after the last-value labels' layout: their measures and rows.
+    void KeepLiveRows(QPainter& painter, const Lvi::Context& context);
 
     CRGraphWidget* m_widget;
     std::vector<CRGraphLayer*> m_layers;

@@ -72,15 +72,24 @@ QRect CPicButton::Bounds() const
 
 void CPicButton::Draw(QPainter& painter)
 {
-    m_hasDrawn = true;
-    m_drawnActive = IsActive();
-    m_drawn = QRect();
-    if (!m_drawnActive)
+    // The bounds are the window's; a print or a picture of the chart leaves them.
+    const bool onWindow = m_widget && painter.device() == m_widget;
+    const bool active = IsActive();
+    const auto keep = [&](const QRect& drawn) {
+        if (!onWindow)
+            return;
+        m_hasDrawn = true;
+        m_drawnActive = active;
+        m_drawn = drawn;
+    };
+    if (!active) {
+        keep(QRect());
         return;
+    }
     UpdateStyle(painter);
     const QRect rect = GetRect();
     if (!(m_flags & kShowCaption)) {
-        m_drawn = QRect(rect.topLeft(), m_picture.size());
+        keep(QRect(rect.topLeft(), m_picture.size()));
         painter.drawPixmap(rect.topLeft(), m_picture);
         return;
     }
@@ -103,7 +112,7 @@ void CPicButton::Draw(QPainter& painter)
     const QFontMetrics metrics(painter.font());
     const QRect caption(QPoint(baseline.x() - 2, baseline.y() - metrics.ascent() - 2),
         QPoint(baseline.x() + m_captionRect.width() + 2, baseline.y() + metrics.descent() + 2));
-    m_drawn = rect.united(QRect(picture, m_picture.size())).united(caption);
+    keep(rect.united(QRect(picture, m_picture.size())).united(caption));
 }
 
 void CPicButton::mouseMoveEvent(QMouseEvent* event)

@@ -82,6 +82,8 @@ void InstrumentPanel::Draw(QPainter& painter)
 
     painter.setRenderHint(QPainter::Antialiasing, hints.testFlag(QPainter::Antialiasing));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, hints.testFlag(QPainter::SmoothPixmapTransform));
-    m_drawn = painter.transform().mapRect(drawn).adjusted(-1, -1, 1, 1);
+    // The bounds are the window's; a print or a picture of the chart leaves them.
+    if (widget && painter.device() == widget)
+        m_drawn = drawn.translated(widget->GetLeftScaleWidth(), 0).adjusted(-1, -1, 1, 1);
     painter.restore();
 }
