@@ -351,7 +351,7 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         labels.CreateList();
         // The rows are the window's; a print or a picture of the chart leaves them.
         if (painter.device() == m_widget)
-            KeepLiveRows(painter, *context);
+            KeepLiveRows(painter, labels);
         labels.Draw();
         painter.restore();
     }
@@ -368,9 +368,9 @@ void CRGraphArea::Draw(QPainter& painter, bool lastBarOnly)
         PlaceLineStudyPanels();
 }
 
-void CRGraphArea::KeepLiveRows(QPainter& painter, const Lvi::Context& context)
+void CRGraphArea::KeepLiveRows(QPainter& painter, const Lvi::Painter& labels)
 {
-    m_lviItemHeight = Lvi::Geom::GetItemHeight(context);
+    m_lviItemHeight = Lvi::Geom::GetItemHeight(labels.GetContext());
     QFont scaleFont = painter.font();
     if (auto fonts = Context()->GetProvider<Model::FontModel>())
         scaleFont = fonts->GetFont(Model::FontModel::FontGraphPointScale, true);
@@ -380,25 +380,25 @@ void CRGraphArea::KeepLiveRows(QPainter& painter, const Lvi::Context& context)
                         .Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
                         .height();
     painter.setFont(layoutFont);
-    m_liveRows = LiveRows(m_lviItemHeight, m_labelHeight);
+    m_liveRows = LiveRows(labels, m_labelHeight);
 }
 
 bool CRGraphArea::LiveRowsNow(std::vector<std::pair<int, int>>& rows) const
 {
     if (m_lviItemHeight <= 0)
         return false;
-    rows = LiveRows(m_lviItemHeight, m_labelHeight);
+    Lvi::Painter layout(std::make_shared<Lvi::Context>(this, m_lviItemHeight));
+    layout.CreateList();
+    rows = LiveRows(layout, m_labelHeight);
     return true;
 }
 
-std::vector<std::pair<int, int>> CRGraphArea::LiveRows(int itemHeight, int labelHeight) const
+std::vector<std::pair<int, int>> CRGraphArea::LiveRows(const Lvi::Painter& labels, int labelHeight) const
 {
     std::vector<std::pair<int, int>> rows;
     // Each label's box as a group draws it, a text's height and two pixels, kept inside the
     // area; a pinned label's mark reaches 5 pixels past it.
-    Lvi::Painter layout(std::make_shared<Lvi::Context>(this, itemHeight));
-    layout.CreateList();
-    for (const std::shared_ptr<Lvi::Group>& group : layout.GetGroups()) {
+    for (const std::shared_ptr<Lvi::Group>& group : labels.GetGroups()) {
         for (unsigned long i = 0; i < group->GetItemCount(); ++i) {
             QRect box(QPoint(0, group->GetItem(i)->y - labelHeight / 2 - 1), QSize(1, labelHeight + 2));
             if (box.top() <= 2)

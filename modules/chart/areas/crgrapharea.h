@@ -15,7 +15,7 @@ class CRPrimitive;
 class ChartContext;
 class CRGraphWidget;
 namespace Lvi {
-class Context;
+class Painter;
 }
 class CXMLWorkData;
 class QPainter;
@@ -119,9 +119,10 @@ public:
 
 private:
     void DrawInstrumentPicture(QPainter& painter) const;
-    std::vector<std::pair<int, int>> LiveRows(int itemHeight, int labelHeight) const;
+    // The rows of the labels as laid out, and of the scale labels beside the last values.
+    std::vector<std::pair<int, int>> LiveRows(const Lvi::Painter& labels, int labelHeight) const;
     // In the window's paint, after the last-value labels' layout: their measures and rows.
-    void KeepLiveRows(QPainter& painter, const Lvi::Context& context);
+    void KeepLiveRows(QPainter& painter, const Lvi::Painter& labels);
 
     CRGraphWidget* m_widget;
     std::vector<CRGraphLayer*> m_layers;

@@ -24,6 +24,7 @@ public:
     void Draw() const;
 
     const std::vector<std::shared_ptr<Group>>& GetGroups() const { return m_groups; }
+    const Context& GetContext() const { return *m_context; }
 
 private:
     std::vector<std::shared_ptr<Item>> GetPrimitiveItems() const;

@@ -127,7 +127,7 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     TextLayoutCache& texts = widget->TextLayouts();
     const int labelHeight
         = texts.Bounds(painter, QRect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
-    const std::vector<std::pair<int, int>> taken = SharesRowsWithLastValues() && area
+    const std::vector<std::pair<int, int>> taken = SharesRowsWithLastValues()
         ? LastValueRows(*area, m_chartRect, labelHeight + 2)
         : std::vector<std::pair<int, int>>();
     for (int i = 1; i <= ticks.count; ++i) {

@@ -487,7 +487,7 @@ void tst_ChartLivePaint::aGameQuoteOnFewBarsLeavesTheScrollBar()
 }
 
 // Ticks of one second share its slot: a tick at the newest tick's second moves only the live
-// tick's columns and the value strips, and the screen shows a whole paint's pixels.
+// tick's columns and its labels' rows, and the screen shows a whole paint's pixels.
 void tst_ChartLivePaint::aTickOfTheLastSecondRepaintsOnlyTheLiveTick()
 {
     m_series = std::make_unique<ChartSeries>(QStringLiteral("EURUSD"), Walk(kBars), 5, 'I', 1700000000, 1);

@@ -449,8 +449,8 @@ void CRGraphWidget::paintEvent(QPaintEvent* event)
     }
     // The last values' rows were found with the measures of the last paint.
     std::vector<std::pair<int, int>> measures;
-    for (const CRGraphArea* area : m_areas)
-        measures.push_back(area->LiveRowMeasures());
+    for (size_t a = 0; live && a < m_areas.size(); ++a)
+        measures.push_back(m_areas[a]->LiveRowMeasures());
     m_clippedPaint = live;
     if (live)
         m_paintRegion = event->region();
@@ -463,7 +463,7 @@ void CRGraphWidget::paintEvent(QPaintEvent* event)
         m_liveFrame->Take(*this);
         return;
     }
-    for (size_t a = 0; live && a < m_areas.size() && a < measures.size(); ++a) {
+    for (size_t a = 0; a < m_areas.size() && a < measures.size(); ++a) {
         if (m_areas[a]->LiveRowMeasures() != measures[a]) {
             m_liveFrame->Forget();
             update(DataRegion());
