@@ -37,6 +37,9 @@ void SimpleModuleQmlWidget::CreateComponentWidget()
 {
     m_host = new SimpleModuleWidget(m_interfaceHandle, this);
     m_host->setAttribute(Qt::WA_NoSystemBackground);
+    // No frame takes the component's tool bar here: it would lie under the component, out of
+    // reach, and be painted again under every change of the component's pixels.
+    m_host->GetModuleToolBar()->hide();
     layout()->addWidget(m_host);
 }
 

@@ -17,7 +17,11 @@ TableHighlightMarks::TableHighlightMarks(QWidget* parent, QWidget* table, QWidge
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(parent->rect());
     parent->installEventFilter(this);
+    for (QWidget* marked : { table, buttons })
+        if (marked)
+            marked->installEventFilter(this);
     raise();
+    Refresh();
 }
 
 void TableHighlightMarks::SetModel(MainGui::HighlightModel* model)
@@ -26,7 +30,17 @@ void TableHighlightMarks::SetModel(MainGui::HighlightModel* model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model)
-        connect(m_model, &MainGui::HighlightModel::StateChanged, this, qOverload<>(&QWidget::update));
+        connect(m_model, &MainGui::HighlightModel::StateChanged, this, &TableHighlightMarks::Refresh);
+    Refresh();
+}
+
+// The marks lie over the whole card: shown while they draw a frame and hidden otherwise, so that
+// a change of the card's pixels paints nothing over it.
+void TableHighlightMarks::Refresh()
+{
+    const bool marked = IsTableMarked() || AreButtonsMarked();
+    if (marked == isHidden())
+        setVisible(marked);
     update();
 }
 
@@ -46,6 +60,9 @@ bool TableHighlightMarks::eventFilter(QObject* watched, QEvent* event)
         setGeometry(parentWidget()->rect());
         raise();
     }
+    if ((watched == m_table || watched == m_buttons)
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        Refresh();
     return false;
 }
 

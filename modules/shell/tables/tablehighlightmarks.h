@@ -28,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Refresh();
+
     QPointer<MainGui::HighlightModel> m_model;
     QPointer<QWidget> m_table;
     QPointer<QWidget> m_buttons;

@@ -12,6 +12,7 @@
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/highlight/highlightmanager.h"
 #include "modules/shell/highlight/highlightmodel.h"
+#include "modules/shell/hosts/simplemodulewidget.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/module/shellmodule.h"
 #include "modules/shell/tables/tablehighlightmarks.h"
@@ -19,12 +20,33 @@
 #include "modules/shell/tables/tablewidget.h"
 #include "testsupport/fakecore.h"
 
+#include <QHash>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
 
 ZQ_DECLARE_MODULE(ShellModule)
+
+namespace {
+// Counts the paint events of the widgets it watches.
+class PaintCount : public QObject
+{
+public:
+    int Of(const QObject* widget) const { return m_paints.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject*, int> m_paints;
+};
+} // namespace
 
 class tst_ShellHighlight : public QObject
 {
@@ -162,6 +184,38 @@ private slots:
         SetLevel(2);
         QTRY_VERIFY(!marks->IsTableMarked());
         QTRY_VERIFY(!marked());
+    }
+
+    // A change of the card's table paints what shows it alone: neither the component's tool bar,
+    // which no frame takes here and which would lie under the component, nor the marks over the
+    // card while they mark nothing. Marked, the card is framed again.
+    void changesUnderTheCard()
+    {
+        SetLevel(2);
+        Gui::TablesController tables;
+        tables.resize(440, 400);
+        tables.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tables));
+        QTRY_VERIFY(!tables.GetHighlightModel()->GetTableGroup());
+        Gui::SimpleModuleWidget* host = tables.GetTableWidget()->GetHost();
+        Gui::TableHighlightMarks* marks = tables.GetHighlightMarks();
+        QVERIFY(host && marks);
+        PaintCount paints;
+        for (QWidget* watched : { static_cast<QWidget*>(host), host->GetModuleToolBar(),
+                 static_cast<QWidget*>(marks) })
+            watched->installEventFilter(&paints);
+        host->update();
+        QTRY_VERIFY(paints.Of(host) > 0);
+        QCOMPARE(paints.Of(host->GetModuleToolBar()), 0);
+        QCOMPARE(paints.Of(marks), 0);
+
+        Manager()->GetProperties()->AddObject(QStringLiteral("TableGroup"), QStringLiteral("tableController"),
+            1, static_cast<QObject*>(tables.GetTableWidget()), -1, MessageTypeNone);
+        SetLevel(1);
+        QTRY_VERIFY(marks->IsTableMarked());
+        QTRY_VERIFY(paints.Of(marks) > 0);
+        SetLevel(2);
+        QTRY_VERIFY(!marks->IsTableMarked());
     }
 
     void modelProperties()
