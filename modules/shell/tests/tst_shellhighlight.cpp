@@ -201,8 +201,8 @@ private slots:
         Gui::TableHighlightMarks* marks = tables.GetHighlightMarks();
         QVERIFY(host && marks);
         PaintCount paints;
-        for (QWidget* watched : { static_cast<QWidget*>(host), host->GetModuleToolBar(),
-                 static_cast<QWidget*>(marks) })
+        for (QWidget* watched :
+            { static_cast<QWidget*>(host), host->GetModuleToolBar(), static_cast<QWidget*>(marks) })
             watched->installEventFilter(&paints);
         host->update();
         QTRY_VERIFY(paints.Of(host) > 0);
