@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <limits>
+
 namespace Graph {
 
 int LeftValuesScale::GetScaleWidth() const
@@ -45,6 +47,17 @@ void LeftValuesScale::DrawValueLabel(QPainter& painter, const QRect& textBounds,
 void LeftValuesScale::DrawHorizontalAxis(QPainter& painter)
 {
     painter.drawLine(GetChartRect().left() - 3, GetTickY(), GetChartRect().left() - 1, GetTickY());
+}
+
+// A label ends four pixels left of the plot and starts where its width takes it.
+std::pair<int, int> LeftValuesScale::LabelColumns() const
+{
+    return { std::numeric_limits<int>::min() / 2, GetChartRect().left() - 3 };
+}
+
+std::pair<int, int> LeftValuesScale::TickColumns() const
+{
+    return { GetChartRect().left() - 4, GetChartRect().left() };
 }
 
 int LeftValuesScale::GetVerticalAxisX() const

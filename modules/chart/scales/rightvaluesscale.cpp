@@ -47,6 +47,19 @@ void RightValuesScale::DrawHorizontalAxis(QPainter& painter)
         DrawLine(painter, QPoint(chart.left() - 3, GetTickY()), QPoint(chart.right() - 2, GetTickY()));
 }
 
+std::pair<int, int> RightValuesScale::LabelColumns() const
+{
+    return { GetChartRect().right() - 1, GetChartRect().right() + GetScaleWidth() + 2 };
+}
+
+// The tick's mark on the plot's edge, and the grid line across the plot when it is shown.
+std::pair<int, int> RightValuesScale::TickColumns() const
+{
+    const CRGraphWidget* widget = GetLayer()->GetWidget();
+    const QRect& chart = GetChartRect();
+    return { widget && widget->IsHorizontalGrid() ? chart.left() - 4 : chart.right() - 3, chart.right() + 5 };
+}
+
 int RightValuesScale::GetVerticalAxisX() const
 {
     return GetChartRect().right() + 1;

@@ -19,6 +19,8 @@ protected:
     void DrawHorizontalAxis(QPainter& painter) override;
     int GetVerticalAxisX() const override;
     QRect GetManualScalingIconRect() const override;
+    std::pair<int, int> LabelColumns() const override;
+    std::pair<int, int> TickColumns() const override;
     bool SharesRowsWithLastValues() const override { return true; }
 };
 

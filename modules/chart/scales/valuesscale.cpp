@@ -130,26 +130,49 @@ void ValuesScale::DrawHorizontalAxes(QPainter& painter)
     const std::vector<std::pair<int, int>> taken = SharesRowsWithLastValues()
         ? LastValueRows(*area, m_chartRect, labelHeight + 2)
         : std::vector<std::pair<int, int>>();
+    // The two weights a label is drawn in, set only when the next label needs the other one.
+    QFont weights[2] = { painter.font(), painter.font() };
+    weights[0].setBold(false);
+    weights[1].setBold(true);
+    int weight = -1;
+    bool touched = false;
+    bool lastMajor = false;
+    const auto columns = [](const std::pair<int, int>& x, int top, int bottom) {
+        return QRect(QPoint(x.first, top), QPoint(x.second, bottom));
+    };
     for (int i = 1; i <= ticks.count; ++i) {
         const double value = ticks.first + i * ticks.step;
         m_tickY = m_layer->CalcY(value);
         if (m_tickY <= m_chartRect.top() || m_tickY > m_chartRect.bottom())
             continue;
         // The tick's label, its marks and its grid line lie in its row across the window.
-        if (!widget->PaintsOver(
-                QRect(QPoint(0, m_tickY - labelHeight), QPoint(widget->width(), m_tickY + labelHeight))))
+        const int rowTop = m_tickY - labelHeight;
+        const int rowBottom = m_tickY + labelHeight;
+        if (!widget->PaintsOver(QRect(QPoint(0, rowTop), QPoint(widget->width(), rowBottom))))
             continue;
         const bool major = IsBoldScaleValue(value, delta);
-        QFont weighted = painter.font();
-        weighted.setBold(major);
-        painter.setFont(weighted);
+        touched = true;
+        lastMajor = major;
         const int top = m_tickY - labelHeight / 2;
         const int bottom = top + labelHeight - 1;
         const bool covered = std::any_of(taken.cbegin(), taken.cend(),
             [&](const std::pair<int, int>& row) { return top <= row.second && row.first <= bottom; });
-        if (!covered)
+        if (!covered && widget->PaintsOver(columns(LabelColumns(), rowTop, rowBottom))) {
+            if (weight != int(major)) {
+                weight = int(major);
+                painter.setFont(weights[weight]);
+            }
             DrawLabel(painter, value, delta);
-        DrawAxisTick(painter, major);
+        }
+        if (widget->PaintsOver(columns(TickColumns(), rowTop, rowBottom)))
+            DrawAxisTick(painter, major);
+    }
+    // The painter is left as a paint of every tick leaves it: the regular weight, the last
+    // tick's pen.
+    if (touched) {
+        if (weight != 0)
+            painter.setFont(weights[0]);
+        painter.setPen(TickPen(lastMajor));
     }
 }
 
@@ -194,14 +217,14 @@ void ValuesScale::DrawLabel(QPainter& painter, double value, double pointSize)
 
 void ValuesScale::DrawAxisTick(QPainter& painter, bool major)
 {
-    if (major) {
-        QFont normal = painter.font();
-        normal.setBold(false);
-        painter.setFont(normal);
-    }
-    painter.setPen(QPen(QColor(QRgb(GetArea()->GetProperties().gridColor)), major ? 2.0 : 1.0, Qt::DotLine,
-        Qt::SquareCap, Qt::BevelJoin));
+    painter.setPen(TickPen(major));
     DrawHorizontalAxis(painter);
+}
+
+QPen ValuesScale::TickPen(bool major) const
+{
+    return QPen(QColor(QRgb(GetArea()->GetProperties().gridColor)), major ? 2.0 : 1.0, Qt::DotLine,
+        Qt::SquareCap, Qt::BevelJoin);
 }
 
 void ValuesScale::DrawVerticalAxis(QPainter& painter)

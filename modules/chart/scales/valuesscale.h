@@ -64,6 +64,10 @@ protected:
     virtual void DrawHorizontalAxis(QPainter& painter) = 0;
     virtual int GetVerticalAxisX() const = 0;
     virtual QRect GetManualScalingIconRect() const = 0;
+    // The columns (first, last) a tick's label may draw in, and those its marks and its grid
+    // line cross, each with the pixels a glyph or a pen may reach past them.
+    virtual std::pair<int, int> LabelColumns() const = 0;
+    virtual std::pair<int, int> TickColumns() const = 0;
     // Whether the area's last-value labels stand beside this strip.
     virtual bool SharesRowsWithLastValues() const { return false; }
 
@@ -82,6 +86,7 @@ private:
     void DrawHorizontalAxes(QPainter& painter);
     void DrawLabel(QPainter& painter, double value, double pointSize);
     void DrawAxisTick(QPainter& painter, bool major);
+    QPen TickPen(bool major) const;
     void DrawVerticalAxis(QPainter& painter);
     void DrawManualScalingIcon(QPainter& painter);
 
