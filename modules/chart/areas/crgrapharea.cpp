@@ -15,7 +15,7 @@
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/linestudy/crlinestudy.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/instrumentpanel.h"
 #include "modules/chart/scales/valuesscale.h"

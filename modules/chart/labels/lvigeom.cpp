@@ -3,7 +3,7 @@
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvigroup.h"
 #include "modules/chart/labels/lviitem.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "modules/chart/labels/lvigeom.h"
 #include "modules/chart/labels/lviitem.h"
 #include "modules/chart/labels/lviprivate.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/scales/valuesscale.h"
 #include "modules/chart/tester/renderhint.h"
 #include "modules/chart/widget/crgraphwidget.h"

@@ -10,7 +10,7 @@
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
 #include "modules/chart/painting/layerpaintstate.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/scales/valuesscales.h"
 #include "modules/chart/sign/cstsign.h"
 #include "modules/chart/timescale/crtimescale.h"

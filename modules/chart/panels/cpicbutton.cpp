@@ -2,7 +2,7 @@
 
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/customevent.h"
 

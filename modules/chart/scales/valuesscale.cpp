@@ -8,7 +8,7 @@
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>

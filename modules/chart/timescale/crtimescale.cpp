@@ -8,7 +8,7 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/data/crmtime.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/timescale/civiltime.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"

@@ -19,7 +19,7 @@
 #include "modules/chart/interaction/chartinput.h"
 #include "modules/chart/menu/graphwidgetcontextmenu.h"
 #include "modules/chart/painting/liveframe.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"

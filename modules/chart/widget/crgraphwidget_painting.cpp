@@ -8,7 +8,7 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/exportvisitors.h"
 #include "modules/chart/painting/liveframe.h"
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/skin/cskin.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"

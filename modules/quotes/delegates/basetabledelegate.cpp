@@ -156,9 +156,9 @@ void BaseTableDelegate::DrawDescriptionPart(QPainter* painter, QRect& rect, cons
 {
     const QPen pen = painter->pen();
     painter->setPen(part == QLatin1String("USD") ? kUsdColor : m_settings.tableFontColor());
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, part);
+    m_texts.Draw(*painter, rect, Qt::AlignLeft | Qt::AlignVCenter, part);
     painter->setPen(pen);
-    rect.setLeft(rect.left() + QFontMetrics(painter->font()).horizontalAdvance(part));
+    rect.setLeft(rect.left() + m_texts.Advance(*painter, part));
 }
 
 QString BaseTableDelegate::GetDirectionPixmapName(const QString& direction) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/painters/textlayoutcache.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -76,6 +78,8 @@ private:
     QFont m_descriptionFont;
     mutable std::map<std::pair<int, int>, CellSize> m_sizes;
     mutable QPointer<const QAbstractItemModel> m_watched;
+    // The names' layouts, kept from paint to paint.
+    mutable TextLayoutCache m_texts;
 };
 
 } // namespace QuotesModule

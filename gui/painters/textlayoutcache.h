@@ -14,11 +14,11 @@
 class QPainter;
 
 // Texts drawn in a rectangle as QPainter::drawText(rect, flags, text) draws them, the same
-// pixels, with the layout of each text kept from paint to paint: the labels of the scales and
-// the time strip repeat, and laying them out (itemizing, shaping) is the larger part of drawing
+// pixels, with the layout of each text kept from paint to paint: a chart's scale labels and a
+// table's names repeat, and laying them out (itemizing, shaping) is the larger part of drawing
 // them. A text the cache does not lay out as the painter would (several lines, tabs, mnemonics,
-// a transformed or right-to-left painter) is drawn by the painter. Each chart window keeps its
-// own cache, which lets its fonts go with the window (a font kept past the application would be
+// a transformed or right-to-left painter) is drawn by the painter. Each window or table delegate
+// keeps its own cache, which lets its fonts go with it (a font kept past the application would be
 // let go after its engines).
 class TextLayoutCache
 {

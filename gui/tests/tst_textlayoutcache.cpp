@@ -1,8 +1,8 @@
-// The chart's kept text layouts draw and measure a text as the painter does: the same pixels for
+// The kept text layouts draw and measure a text as the painter does: the same pixels for
 // each alignment in rectangles the text fits and overflows, at a baseline, and the same bounds and
 // advances; texts the cache leaves to the painter (several lines, tabs, a turned painter) too.
 
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 
 #include <QFont>
 #include <QImage>
@@ -26,7 +26,7 @@ QImage Painted(const QFont& font, const std::function<void(QPainter&)>& draw)
 
 } // namespace
 
-class tst_ChartTextLayouts : public QObject
+class tst_TextLayoutCache : public QObject
 {
     Q_OBJECT
 private slots:
@@ -36,7 +36,7 @@ private slots:
     void pastTheBounds();
 };
 
-void tst_ChartTextLayouts::drawsAsThePainter_data()
+void tst_TextLayoutCache::drawsAsThePainter_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
@@ -68,7 +68,7 @@ void tst_ChartTextLayouts::drawsAsThePainter_data()
         << 11 << false << "Week-end mode" << int(Qt::AlignCenter | Qt::TextWordWrap) << narrow;
 }
 
-void tst_ChartTextLayouts::drawsAsThePainter()
+void tst_TextLayoutCache::drawsAsThePainter()
 {
     QFETCH(int, pixels);
     QFETCH(bool, bold);
@@ -122,7 +122,7 @@ void tst_ChartTextLayouts::drawsAsThePainter()
 }
 
 // A font or a device resolution the kept layout was not made for gets a layout of its own.
-void tst_ChartTextLayouts::keptLayoutsStayTheSame()
+void tst_TextLayoutCache::keptLayoutsStayTheSame()
 {
     TextLayoutCache cache;
     QFont small(QStringLiteral("DejaVu Sans"));
@@ -161,7 +161,7 @@ void tst_ChartTextLayouts::keptLayoutsStayTheSame()
 }
 
 // More texts and fonts than the cache keeps: what it lets go is laid out again, the same.
-void tst_ChartTextLayouts::pastTheBounds()
+void tst_TextLayoutCache::pastTheBounds()
 {
     TextLayoutCache cache;
     const QRect rect(2, 2, 150, 40);
@@ -188,5 +188,5 @@ void tst_ChartTextLayouts::pastTheBounds()
     QVERIFY(same(other, QStringLiteral("1499")));
 }
 
-QTEST_MAIN(tst_ChartTextLayouts)
-#include "tst_charttextlayouts.moc"
+QTEST_MAIN(tst_TextLayoutCache)
+#include "tst_textlayoutcache.moc"

@@ -1,4 +1,4 @@
-#include "modules/chart/painting/textlayoutcache.h"
+#include "gui/painters/textlayoutcache.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
