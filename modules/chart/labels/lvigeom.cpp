@@ -1,9 +1,9 @@
 #include "modules/chart/labels/lvigeom.h"
 
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/labels/lvicontext.h"
 #include "modules/chart/labels/lvigroup.h"
 #include "modules/chart/labels/lviitem.h"
-#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>

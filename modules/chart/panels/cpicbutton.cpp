@@ -1,8 +1,8 @@
 #include "modules/chart/panels/cpicbutton.h"
 
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/levels/cgraphlevelproperties.h"
-#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 #include "modules/chart/widget/customevent.h"
 

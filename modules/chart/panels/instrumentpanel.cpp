@@ -2,8 +2,8 @@
 
 #include "framework/module/cmodule.h"
 #include "gui/models/fontmodel.h"
-#include "modules/chart/areas/crgrapharea.h"
 #include "gui/painters/textlayoutcache.h"
+#include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>

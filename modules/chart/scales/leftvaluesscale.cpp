@@ -1,8 +1,8 @@
 #include "modules/chart/scales/leftvaluesscale.h"
 
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
-#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "modules/chart/scales/rightvaluesscale.h"
 
-#include "modules/chart/areas/crgraphlayer.h"
 #include "gui/painters/textlayoutcache.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>

@@ -2,13 +2,13 @@
 
 #include "common/numbers/numbers.h"
 #include "gui/models/fontmodel.h"
+#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/areas/autoadjuststate.h"
 #include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/labels/lvipainter.h"
 #include "modules/chart/lines/crprimitive.h"
-#include "gui/painters/textlayoutcache.h"
 #include "modules/chart/widget/crgraphwidget.h"
 
 #include <QPainter>
