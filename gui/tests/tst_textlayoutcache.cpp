@@ -58,6 +58,8 @@ void tst_TextLayoutCache::drawsAsThePainter_data()
     QTest::newRow("name, left, centred down")
         << 13 << false << "Gold" << int(Qt::AlignLeft | Qt::AlignVCenter) << QRect(5, 1, 110, 18);
     QTest::newRow("cut at a narrow rectangle") << 12 << false << "1.08550" << int(Qt::AlignCenter) << narrow;
+    QTest::newRow("price, bold, right, cut at a narrow rectangle")
+        << 15 << true << "1.08550" << int(Qt::AlignRight | Qt::AlignVCenter) << narrow;
     QTest::newRow("empty rectangle") << 8 << true << "EUR/USD" << int(Qt::AlignLeft | Qt::AlignTop)
                                      << QRect(5, 5, 0, 0);
     QTest::newRow("two lines, the painter's")

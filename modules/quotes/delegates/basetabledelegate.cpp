@@ -102,7 +102,7 @@ void BaseTableDelegate::DrawQuote(QPainter* painter, const QStyleOptionViewItem&
     else
         painter->setPen(m_settings.tableFontColor());
     painter->setFont(QuoteFont());
-    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, text.toString());
+    m_texts.Draw(*painter, rect, Qt::AlignRight | Qt::AlignVCenter, text.toString());
     painter->setFont(font);
     painter->setPen(pen);
 }

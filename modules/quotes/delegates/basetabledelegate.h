@@ -78,7 +78,7 @@ private:
     QFont m_descriptionFont;
     mutable std::map<std::pair<int, int>, CellSize> m_sizes;
     mutable QPointer<const QAbstractItemModel> m_watched;
-    // The names' layouts, kept from paint to paint.
+    // The names' and prices' layouts, kept from paint to paint.
     mutable TextLayoutCache m_texts;
 };
 
