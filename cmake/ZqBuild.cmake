@@ -82,13 +82,17 @@ function(zq_add_library name)
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+  # The filters see each path below the folder with a leading "/", never the folders above it,
+  # so that a checkout inside a folder named like one of them still builds.
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS RELATIVE ${ARG_DIR}
     ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
+  list(TRANSFORM srcs PREPEND "/")
   list(FILTER srcs EXCLUDE REGEX "/tests/|/bench/|/fixtures/|/tools/|/fuzz/")
-  list(REMOVE_ITEM srcs ${ARG_DIR}/moduleexports.cpp)
+  list(REMOVE_ITEM srcs /moduleexports.cpp)
   foreach(rx ${ARG_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
+  list(TRANSFORM srcs PREPEND ${ARG_DIR})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$|\\.h$|\\.qrc$")
   foreach(src ${srcs})
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
