@@ -1,6 +1,10 @@
 // CPU time per quote of the quotes table at level 5, shown offscreen and painting in this
 // process, against a QTreeView of twelve columns over a QStandardItemModel given the same texts:
 // 100 instruments, 1,000 quotes a second round-robin for 20 seconds (or the seconds given).
+// Then the table's set-up at 1,000 and 3,000 instruments (each in a process of its own, started
+// again from this program with --setup N): the time and the resident memory from the table's
+// creation to its first paint with every instrument listed, against a QTreeView over a
+// QStandardItemModel of the same rows and columns made and shown alike, both per instrument.
 // The module runs on the test kit's core with the link module's day extremes played by it.
 
 #include "api/transportmessages.h"
@@ -14,7 +18,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
@@ -31,7 +37,8 @@
 
 namespace {
 
-constexpr int kInstruments = 100;
+// 100 for the quotes run, the count given for a set-up run.
+int g_instruments = 100;
 constexpr int kQuotesPerSecond = 1000;
 constexpr int kColumns = 12;
 constexpr double kOpen = 1.20000;
@@ -87,6 +94,24 @@ QString Time(qint64 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("hh:mm:ss"));
 }
 
+// The process's resident memory now, in bytes.
+double ResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() * 1024;
+    }
+    return 0;
+}
+
+double Seconds(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) * 1e-9;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,11 +119,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const bool setUp = argc > 2 && std::strcmp(argv[1], "--setup") == 0;
+    if (setUp)
+        g_instruments = std::max(1, std::atoi(argv[2]));
+    const int seconds = !setUp && argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     std::list<QuotesTable::Listed> listed;
     std::vector<QByteArray> names;
-    for (int i = 0; i < kInstruments; ++i) {
+    for (int i = 0; i < g_instruments; ++i) {
         names.push_back(QByteArray("INS") + QByteArray::number(i));
         listed.emplace_back(i + 1, names.back().constData(), names.back().constData(), "", "");
     }
@@ -137,12 +165,63 @@ int main(int argc, char** argv)
     QuotesTable::Send(CORE_MAIN_WINDOW_IS_LOADING);
     QuotesTable::Module()->GetProvider<levels::LevelsManager>()->ChangeLevel(5);
 
+    if (setUp) {
+        // The anchor first, kept while the table is made, so that neither takes the other's
+        // freed memory.
+        double before = ResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        QStandardItemModel plain(g_instruments, kColumns);
+        for (int row = 0; row < g_instruments; ++row) {
+            plain.setItem(row, 0, new QStandardItem(QString::fromLatin1(names[size_t(row)])));
+            for (int column = 1; column < kColumns; ++column)
+                plain.setItem(row, column, new QStandardItem(QStringLiteral("n/a")));
+        }
+        QTreeView plainView;
+        plainView.setRootIsDecorated(false);
+        plainView.setModel(&plain);
+        plainView.resize(1000, 2200);
+        plainView.show();
+        QCoreApplication::processEvents();
+        const double anchorSeconds = Seconds(clock);
+        const double anchorBytes = ResidentBytes() - before;
+
+        before = ResidentBytes();
+        clock.restart();
+        QWidget host;
+        host.resize(1000, 2200);
+        QWidget toolbarHost;
+        zqwcCreateComponent create { &host, &toolbarHost, nullptr, 0 };
+        QuotesTable::Send(ZQ_WINDOW_COMPONENT_CREATE, QuotesTable::P(&create));
+        auto* table = dynamic_cast<components::Table*>(
+            static_cast<QuotesModule::TableComponentInterface*>(create.component));
+        if (!table)
+            return 1;
+        QuotesTable::Send(MWI_FILL_DEFAULT_INSTRUMENTS, QuotesTable::P(create.component));
+        table->resize(host.size());
+        host.show();
+        QCoreApplication::processEvents();
+        const double projectSeconds = Seconds(clock);
+        const double projectBytes = ResidentBytes() - before;
+        if (table->model()->rowCount() < g_instruments) {
+            std::fprintf(
+                stderr, "the table lists %d of %d instruments\n", table->model()->rowCount(), g_instruments);
+            return 1;
+        }
+        std::printf("setup %d %.6f %.6f %.0f %.0f\n", g_instruments, projectSeconds, anchorSeconds,
+            projectBytes, anchorBytes);
+        host.hide();
+        QuotesTable::Send(ZQ_WINDOW_COMPONENT_DELETE, QuotesTable::P(create.component));
+        QuotesTable::Send(CORE_STOP_MODULE);
+        return 0;
+    }
+
     // Round-robin quotes, one a millisecond of game time, walking inside the day's range.
     std::vector<Quote> quotes;
     const int count = seconds * kQuotesPerSecond;
-    std::vector<double> last(kInstruments, kOpen);
+    std::vector<double> last(g_instruments, kOpen);
     for (int n = 0; n < count; ++n) {
-        const int row = n % kInstruments;
+        const int row = n % g_instruments;
         last[size_t(row)] += ((n * 7919) % 11 - 5) * 0.00001;
         quotes.push_back({ row, 1704067200 + n / 10, last[size_t(row)] });
     }
@@ -164,8 +243,8 @@ int main(int argc, char** argv)
     host.show();
     auto storage = QuotesTable::Module()->GetProvider<Common::InstrumentsStorage>();
     std::vector<Common::CommonInstrument*> instruments;
-    std::vector<zqtrUpdateQuote> records(kInstruments);
-    for (int i = 0; i < kInstruments; ++i) {
+    std::vector<zqtrUpdateQuote> records(g_instruments);
+    for (int i = 0; i < g_instruments; ++i) {
         instruments.push_back(
             storage->GetInstrumentByIdentifier(QString::fromLatin1(names[size_t(i)])).get());
         std::memset(static_cast<void*>(&records[size_t(i)]), 0, sizeof(zqtrUpdateQuote));
@@ -186,8 +265,8 @@ int main(int argc, char** argv)
         if (name.isEmpty())
             continue; // the input row of level 5
         const int at = int(std::find(names.begin(), names.end(), name) - names.begin());
-        const Quote& last = quotes[size_t(count - kInstruments + at)];
-        if (at >= kInstruments || shown->index(row, 1).data().toString() != Price(last.close)) {
+        const Quote& last = quotes[size_t(count - g_instruments + at)];
+        if (at >= g_instruments || shown->index(row, 1).data().toString() != Price(last.close)) {
             std::fprintf(stderr, "row %d (%s) shows %s\n", row, name.constData(),
                 qPrintable(shown->index(row, 1).data().toString()));
             return 1;
@@ -197,7 +276,7 @@ int main(int argc, char** argv)
     // The anchor: the same rows and texts, made before the run, set into a plain model.
     std::vector<std::vector<QString>> texts;
     {
-        std::vector<double> previous1(kInstruments, 0), previous2(kInstruments, 0);
+        std::vector<double> previous1(g_instruments, 0), previous2(g_instruments, 0);
         for (const Quote& quote : quotes) {
             const size_t r = size_t(quote.row);
             texts.push_back({ Price(quote.close), Time(quote.time),
@@ -209,8 +288,8 @@ int main(int argc, char** argv)
             previous1[r] = quote.close;
         }
     }
-    QStandardItemModel model(kInstruments, kColumns);
-    for (int row = 0; row < kInstruments; ++row) {
+    QStandardItemModel model(g_instruments, kColumns);
+    for (int row = 0; row < g_instruments; ++row) {
         model.setItem(row, 0, new QStandardItem(QString::fromLatin1(names[size_t(row)])));
         for (int column = 1; column < kColumns; ++column)
             model.setItem(row, column, new QStandardItem(QStringLiteral("n/a")));
@@ -233,6 +312,47 @@ int main(int argc, char** argv)
     QuotesTable::Send(CORE_STOP_MODULE);
     std::printf("project quotes table     %10.3f s cpu  %10.1f us/quote\n", project, project * 1e6 / count);
     std::printf("anchor  QStandardItemModel %8.3f s cpu  %10.1f us/quote\n", anchor, anchor * 1e6 / count);
+
+    // The set-up at the sizes a user reaches, each in a fresh process of this program.
+    struct SetUpRow
+    {
+        int count;
+        double time;
+        double memory;
+    };
+    std::vector<SetUpRow> setUps;
+    for (const int count : { 1000, 3000 }) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("--setup"), QString::number(count) });
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "the set-up of %d instruments did not finish\n", count);
+            return 1;
+        }
+        const QList<QByteArray> fields
+            = child.readAllStandardOutput().trimmed().split('\n').back().split(' ');
+        if (fields.size() != 6 || fields[0] != "setup") {
+            std::fprintf(stderr, "the set-up of %d instruments printed no figures\n", count);
+            return 1;
+        }
+        const double projectSeconds = fields[2].toDouble();
+        const double anchorSeconds = fields[3].toDouble();
+        const double projectBytes = fields[4].toDouble();
+        const double anchorBytes = fields[5].toDouble();
+        std::printf("project set-up %5d instruments %9.1f ms %9.1f MB  (%.1f us, %.0f bytes an instrument)\n",
+            count, projectSeconds * 1e3, projectBytes / 1e6, projectSeconds * 1e6 / count,
+            projectBytes / count);
+        std::printf("anchor  set-up %5d instruments %9.1f ms %9.1f MB  (%.1f us, %.0f bytes an instrument)\n",
+            count, anchorSeconds * 1e3, anchorBytes / 1e6, anchorSeconds * 1e6 / count, anchorBytes / count);
+        setUps.push_back(
+            { count, projectSeconds / anchorSeconds, projectBytes / std::max(1.0, anchorBytes) });
+    }
+
     std::printf("ratio quotes_cpu_per_quote_vs_qtreeview %.2f goal <=2\n", project / anchor);
+    for (const SetUpRow& row : setUps) {
+        std::printf("ratio quotes_setup_time_%d_vs_qtreeview %.2f goal <=1.5\n", row.count, row.time);
+        std::printf("ratio quotes_setup_memory_%d_vs_qtreeview %.2f goal <=1.5\n", row.count, row.memory);
+    }
     return 0;
 }

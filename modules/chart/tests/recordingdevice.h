@@ -1,7 +1,7 @@
 #pragma once
 
 // A paint device that keeps the texts a painter draws, at 96 dpi, so that labels can be read
-// back with their places and fonts.
+// back with their places and fonts, and counts the lines it is given.
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -33,7 +33,8 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
     void drawRects(const QRectF*, int) override { }
-    void drawLines(const QLineF*, int) override { }
+    void drawLines(const QLineF*, int count) override { lines += count; }
+    void drawLines(const QLine*, int count) override { lines += count; }
     void drawPath(const QPainterPath&) override { }
     Type type() const override { return QPaintEngine::User; }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
@@ -43,6 +44,7 @@ public:
     }
 
     std::vector<Text> texts;
+    int lines = 0;
 };
 
 class RecordingDevice : public QPaintDevice

@@ -140,6 +140,7 @@ private slots:
     void autoscrollButtonToggles();
     void timeStrip_data();
     void timeStrip();
+    void timeStripPastThe32BitEnd();
     void calendarFields_data();
     void calendarFields();
     void noFineLabelPastTheLastCandle();
@@ -941,6 +942,38 @@ void tst_ChartAxis::timeStrip()
         QVERIFY2(finePattern.match(text).hasMatch(), qPrintable(upper.join(QLatin1Char(','))));
 }
 
+// Bar times are kept in 32 bits, so a history that runs past 2038-01-19 turns back to 1901 in
+// the middle of the axis: the strip still draws at most a tick and a grid line a pixel column
+// in each of its rows, and no label out of time order.
+void tst_ChartAxis::timeStripPastThe32BitEnd()
+{
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 60);
+    const int bars = 200000;
+    item->SetRun(bars, Utc(2017, 3, 1), 3600);
+    AddLine(chart, item);
+    chart->resize(1920, 400);
+    chart->UpdatePrimitivePositions();
+    QVERIFY(chart->GetTimeScale()->GetPosTime(bars - 1) < chart->GetTimeScale()->GetPosTime(0));
+    chart->GetAnyPrimitiveLayer()->SetRect(QRect(QPoint(60, 0), QPoint(1859, 300)));
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    bar->SetScreenDataPoints(bars);
+    bar->setRange(bars, chart->GetTimeScale()->GetTimeCount());
+    bar->SetScrollBarValue(bars);
+    bar->setValue(bar->GetValueCache());
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        chart->GetTimeScale()->Draw(painter);
+    }
+    QVERIFY2(device.engine.lines <= 2 * 2 * 1800 + 1, qPrintable(QString::number(device.engine.lines)));
+    int x = -1;
+    for (const RecordingEngine::Text& text : device.engine.texts) {
+        QVERIFY(text.baseline.x() >= x);
+        x = int(text.baseline.x());
+    }
+}
+
 // Hour labels stop at the last real bar even when the future slots are on screen.
 void tst_ChartAxis::noFineLabelPastTheLastCandle()
 {
@@ -1319,24 +1352,26 @@ void tst_ChartAxis::calendarFields_data()
     QTest::newRow("2019 to 2022") << utc(2019, 1, 1, 0, 0) << 4 * 366 * 24;
 }
 
-// The fields the time strip compares for every slot, against QDateTime in UTC.
+// The fields the time strip compares at its boundaries, and the days of a date it searches
+// for, against QDateTime in UTC.
 void tst_ChartAxis::calendarFields()
 {
     QFETCH(qint64, secs);
     QFETCH(int, steps);
-    // Each time on its own and moved on from the one before, as the strip walks its slots.
-    CivilTime walked = CivilTime::FromUtc(secs - 86400);
     for (int i = 0; i < steps; ++i) {
         const qint64 t = secs + qint64(i) * 3660;
         const QDateTime at = QDateTime::fromSecsSinceEpoch(t, Qt::UTC);
-        walked = walked.Moved(t);
-        for (const CivilTime& fields : { CivilTime::FromUtc(t), walked }) {
-            QCOMPARE(fields.year, qint64(at.date().year()));
-            QCOMPARE(fields.month, at.date().month());
-            QCOMPARE(fields.day, at.date().day());
-            QCOMPARE(fields.hour, at.time().hour());
-            QCOMPARE(fields.minute, at.time().minute());
-        }
+        const CivilTime fields = CivilTime::FromUtc(t);
+        QCOMPARE(fields.year, qint64(at.date().year()));
+        QCOMPARE(fields.month, at.date().month());
+        QCOMPARE(fields.day, at.date().day());
+        QCOMPARE(fields.hour, at.time().hour());
+        QCOMPARE(fields.minute, at.time().minute());
+        const qint64 days = QDate(1970, 1, 1).daysTo(at.date());
+        QCOMPARE(CivilTime::DaysFromCivil(fields.year, fields.month, fields.day), days);
+        // A month past December is January of the next year.
+        QCOMPARE(CivilTime::DaysFromCivil(fields.year, fields.month + 12, fields.day),
+            CivilTime::DaysFromCivil(fields.year + 1, fields.month, fields.day));
     }
 }
 

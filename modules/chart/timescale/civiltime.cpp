@@ -14,17 +14,6 @@ long long SplitDay(long long secs, long long& rest)
 }
 } // namespace
 
-CivilTime CivilTime::Moved(long long secs) const
-{
-    long long rest = 0;
-    if (SplitDay(secs, rest) != days)
-        return FromUtc(secs);
-    CivilTime t = *this;
-    t.hour = int(rest / 3600);
-    t.minute = int(rest % 3600 / 60);
-    return t;
-}
-
 CivilTime CivilTime::FromUtc(long long secs)
 {
     long long rest = 0;
@@ -44,4 +33,18 @@ CivilTime CivilTime::FromUtc(long long secs)
     t.month = int(shifted < 10 ? shifted + 3 : shifted - 9);
     t.year = yearOfEra + era * 400 + (t.month <= 2 ? 1 : 0);
     return t;
+}
+
+long long CivilTime::DaysFromCivil(long long year, int month, int day)
+{
+    year += (month - 1) / 12;
+    month = (month - 1) % 12 + 1;
+    // Counted in 400-year eras from 0000-03-01, as FromUtc reads them.
+    if (month <= 2)
+        --year;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
 }

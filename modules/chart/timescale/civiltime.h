@@ -1,7 +1,7 @@
 #pragma once
 
 // The calendar fields of a UTC time in seconds since 1970, by integer arithmetic: the time strip
-// reads them for every slot on screen, where a QDateTime a slot cost more than the bars.
+// reads them at each boundary it finds, where a QDateTime each cost more than the bars.
 struct CivilTime
 {
     long long year = 1970;
@@ -12,8 +12,8 @@ struct CivilTime
     long long days = 0;
 
     static CivilTime FromUtc(long long secs);
-    // The fields of another time, the date reused when it falls on the same day.
-    CivilTime Moved(long long secs) const;
+    // Days since 1970 of a proleptic Gregorian date; a month past 12 runs into the next year.
+    static long long DaysFromCivil(long long year, int month, int day);
     bool SameDate(const CivilTime& other) const
     {
         return day == other.day && month == other.month && year == other.year;

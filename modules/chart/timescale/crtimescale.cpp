@@ -18,6 +18,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -208,6 +209,31 @@ bool Differs(Unit unit, const CivilTime& a, const CivilTime& b)
     return false;
 }
 
+// The start of the unit after the one that holds `time`: every time before it shares the
+// unit's field with `time`.
+long long NextBoundary(Unit unit, long long time)
+{
+    const auto after = [time](long long step) {
+        const long long floored = time / step - (time % step < 0 ? 1 : 0);
+        return (floored + 1) * step;
+    };
+    switch (unit) {
+    case Unit::Minute:
+        return after(60);
+    case Unit::Hour:
+        return after(3600);
+    case Unit::Date:
+        return after(86400);
+    case Unit::Month: {
+        const CivilTime at = CivilTime::FromUtc(time);
+        return CivilTime::DaysFromCivil(at.year, at.month + 1, 1) * 86400;
+    }
+    case Unit::Year:
+        return CivilTime::DaysFromCivil(CivilTime::FromUtc(time).year + 1, 1, 1) * 86400;
+    }
+    return time + 1;
+}
+
 QDateTime Utc(long time)
 {
     return QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
@@ -259,7 +285,6 @@ void CRTimeScale::DrawRow(
 
     long rememberedTime = GetPosTime(first);
     CivilTime remembered = CivilTime::FromUtc(rememberedTime);
-    CivilTime walked = remembered;
     QDateTime labelled = Utc(rememberedTime);
     int bx = 0;
     int lastYearX = 0;
@@ -321,15 +346,49 @@ void CRTimeScale::DrawRow(
         return true;
     };
 
-    for (int i = 0; i < geometry.count; ++i) {
-        const long time = GetPosTime(std::min(first + i, n - 1));
-        if (row.fit == LabelRow::HourMinute && time > candlesLast)
+    // The slots are in time order, so a row's boundaries are found by bisection from one to
+    // the next rather than by reading every slot on screen: a slot the walk jumps over shares
+    // the unit's field with the one before it. Slots past the history repeat its last time.
+    const auto timeAt = [&](int i) { return GetPosTime(std::min(first + i, n - 1)); };
+    // The first slot after `from`, before `end`, whose time reaches `bound`; times out of order (a
+    // history past 2038 in 32 bits) only end the row sooner.
+    const auto firstReaching = [&](int from, int end, long long bound) {
+        int lo = from + 1;
+        int hi = end;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (timeAt(mid) < bound)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+    int reach = std::max(0, std::min(geometry.count, n - first));
+    if (row.fit == LabelRow::HourMinute) {
+        // The fine row stops at the last candle's slot.
+        int lo = 0;
+        int hi = geometry.count;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (timeAt(mid) > candlesLast)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        lastSlot = lo - 1;
+        reach = std::min(reach, lo);
+    }
+    // At most one tick a pixel column, whatever the times say.
+    int lastLineX = std::numeric_limits<int>::min();
+    for (int i = 0; reach > 0;) {
+        i = firstReaching(i, reach, NextBoundary(row.unit, timeAt(i)));
+        if (i >= reach)
             break;
-        lastSlot = i;
+        const long time = timeAt(i);
         if (time == rememberedTime)
             continue;
-        walked = walked.Moved(time);
-        const CivilTime& at = walked;
+        const CivilTime at = CivilTime::FromUtc(time);
         if (!Differs(row.unit, at, remembered))
             continue;
         if (row.multiple > 1) {
@@ -340,12 +399,17 @@ void CRTimeScale::DrawRow(
         remembered = at;
         rememberedTime = time;
         const int x = geometry.SlotToX(i, axisLeft);
+        if (x < bx)
+            continue;
         if (bx != 0 && !labelInterval(x, false))
             continue;
-        painter.setPen(tick);
-        m_lines.DrawLine(painter, QPoint(x, m_rect.top()), QPoint(x, tickBottom));
-        if (m_widget->IsVerticalGrid() && panes.isValid())
-            m_lines.DrawLine(painter, QPoint(x, panes.top()), QPoint(x, panes.bottom()));
+        if (x != lastLineX) {
+            painter.setPen(tick);
+            m_lines.DrawLine(painter, QPoint(x, m_rect.top()), QPoint(x, tickBottom));
+            if (m_widget->IsVerticalGrid() && panes.isValid())
+                m_lines.DrawLine(painter, QPoint(x, panes.top()), QPoint(x, panes.bottom()));
+            lastLineX = x;
+        }
         labelled = Utc(time);
         bx = x;
     }

@@ -127,10 +127,8 @@ QWidget* Level5TableDelegate::createEditor(
         chooser->SetFixedHeight(kRowHeight);
         connect(
             chooser, &Gui::BaseComboBox::EditingFinished, this, &Level5TableDelegate::CommitAndCloseEditor);
-        CModule* module = GetModule();
-        if (auto storage = module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr)
-            chooser->SetModel(
-                new Model::InstrumentsListModel(storage->GetInstrumentsAliases(), false, chooser));
+        if (Model::InstrumentsListModel* instruments = SharedInstruments())
+            chooser->SetModel(instruments);
         InitEditorData(chooser, index);
         return chooser;
     }
@@ -141,6 +139,22 @@ QWidget* Level5TableDelegate::createEditor(
         return button;
     }
     return BaseTableDelegate::createEditor(parent, option, index);
+}
+
+Model::InstrumentsListModel* Level5TableDelegate::SharedInstruments() const
+{
+    CModule* module = GetModule();
+    auto storage = module ? module->GetProvider<Common::InstrumentsStorage>() : nullptr;
+    if (!storage)
+        return m_instruments;
+    QStringList names = storage->GetInstrumentsAliases();
+    if (!m_instruments || names != m_instrumentNames) {
+        // A chooser still showing the old list keeps its menu; the list goes with the delegate.
+        delete m_instruments;
+        m_instruments = new Model::InstrumentsListModel(names, false, const_cast<Level5TableDelegate*>(this));
+        m_instrumentNames = std::move(names);
+    }
+    return m_instruments;
 }
 
 void Level5TableDelegate::InitEditorData(QWidget* editor, const QModelIndex& index) const

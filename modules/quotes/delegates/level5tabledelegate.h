@@ -2,6 +2,10 @@
 
 #include "modules/quotes/delegates/basetabledelegate.h"
 
+namespace Model {
+class InstrumentsListModel;
+}
+
 namespace Table {
 class SignalizationAboutChangesModel;
 }
@@ -38,8 +42,14 @@ private:
     void DrawSignalling(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
         int backgroundRole, int arrowRole) const;
 
+    // The instruments every chooser shows, one list for the table: made when a chooser first
+    // opens, made anew when the instruments change.
+    Model::InstrumentsListModel* SharedInstruments() const;
+
     QColor m_gridColor;
     const Table::SignalizationAboutChangesModel& m_signalling;
+    mutable Model::InstrumentsListModel* m_instruments = nullptr;
+    mutable QStringList m_instrumentNames;
 };
 
 } // namespace QuotesModule

@@ -68,6 +68,8 @@ Table::Table(QWidget* parent, QWidget* toolbarHost)
         m_model->AddColumnHeader(kHeaderKeys[column] && module ? module->tr(kHeaderKeys[column]) : QString(),
             Qt::AlignLeft | Qt::AlignBottom);
     setModel(m_model);
+    // Every row of a look has its delegate's one height: the view need not measure each row.
+    setUniformRowHeights(true);
     header()->setSectionResizeMode(kDeleteColumn, QHeaderView::ResizeToContents);
     m_levels = module ? module->GetProvider<levels::LevelsManager>() : nullptr;
     SetDecorationTable(m_levels ? m_levels->CurrentLevel() : 1);
@@ -214,18 +216,16 @@ void Table::ConnectLevel5(bool on)
     if (on) {
         connect(
             this, &QAbstractItemView::clicked, this, qOverload<const QModelIndex&>(&QAbstractItemView::edit));
-        connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &Table::CloseEmptyRowEditor);
-        connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Table::CloseEmptyRowEditor);
-        connect(m_model, &QAbstractItemModel::rowsInserted, this, &Table::OpenPersistentEditors);
-        connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenPersistentEditors);
+        // The editors follow their rows as rows come and go: a new row gets its delete button,
+        // and the input row keeps its one chooser.
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, &Table::OpenRowEditors);
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenEmptyRowEditor);
         return;
     }
     disconnect(
         this, &QAbstractItemView::clicked, this, qOverload<const QModelIndex&>(&QAbstractItemView::edit));
-    disconnect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &Table::CloseEmptyRowEditor);
-    disconnect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Table::CloseEmptyRowEditor);
-    disconnect(m_model, &QAbstractItemModel::rowsInserted, this, &Table::OpenPersistentEditors);
-    disconnect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenPersistentEditors);
+    disconnect(m_model, &QAbstractItemModel::rowsInserted, this, &Table::OpenRowEditors);
+    disconnect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenEmptyRowEditor);
 }
 
 void Table::SetSectionsMinimumSize()
@@ -268,6 +268,22 @@ void Table::OpenPersistentEditors()
     for (int row = 0; row < m_model->rowCount(); ++row)
         openPersistentEditor(m_model->index(row, kDeleteColumn));
     OpenEmptyRowEditor();
+}
+
+// Rows often come many at a time (a desk's list, the default instruments): their delete buttons
+// are made once the rows are in, in one pass, as each editor opened lays the whole view out.
+void Table::OpenRowEditors()
+{
+    if (m_rowEditorsPending)
+        return;
+    m_rowEditorsPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rowEditorsPending = false;
+            OpenPersistentEditors();
+        },
+        Qt::QueuedConnection);
 }
 
 void Table::OpenEmptyRowEditor()

@@ -115,6 +115,7 @@ private slots:
     void OnContextMenuSelected(int id);
     void PopupMenuItemTriggered(QAction* action);
     void OpenPersistentEditors();
+    void OpenRowEditors();
     void CloseEmptyRowEditor();
     void OnOpenSettings();
     void OnEmptyRowRemoved();
@@ -146,6 +147,7 @@ private:
     bool m_columnsRestored = false;
     std::shared_ptr<levels::LevelsManager> m_levels;
     bool m_level5Connected = false;
+    bool m_rowEditorsPending = false;
     int m_pendingTopRow = -1;
     bool m_loadingRows = false;
 };

@@ -4,6 +4,7 @@
 #include "api/transportmessages.h"
 #include "services/instruments/storage/dealinginstrument.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -32,20 +33,29 @@ void InstrumentsStorage::Start()
 void InstrumentsStorage::OnAppend(const InstrumentPositions& instruments)
 {
     std::vector<std::pair<int, Instrument>> added;
+    // A list comes whole (thousands of instruments at a login): each is looked up in a set and
+    // the list sorted once, as a stable sort of the appended list gives the order that sorting
+    // after each one would.
+    QSet<QString> known;
+    known.reserve(qsizetype(m_instruments.size() + instruments.size()));
+    for (const Instrument& instrument : m_instruments)
+        known.insert(instrument->GetIdentifier());
     for (const InstrumentPosition& entry : instruments) {
         if (!entry.second)
             continue;
         const zqdInstrum record = entry.second->GetDealingInfo();
-        if (m_instruments.Contains(record))
+        if (known.contains(DealingIdentifier(record)))
             continue;
         Instrument instrument(
             new DealingInstrument(entry.second->GetInstrumentId(), record, entry.second->GetInstrumentName()),
             &InstrumentDeleter);
+        known.insert(instrument->GetIdentifier());
         instrument->Subscribe();
         m_instruments.push_back(instrument);
-        m_instruments.Sort();
         added.emplace_back(entry.first, instrument);
     }
+    if (!added.empty())
+        m_instruments.Sort();
     if (m_listAppended)
         m_listAppended(added);
     else if (m_appended) {
