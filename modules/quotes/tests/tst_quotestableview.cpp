@@ -4,6 +4,7 @@
 #include "gui/combo/contextmenu.h"
 #include "modules/quotes/delegates/level5tabledelegate.h"
 #include "modules/quotes/delegates/tablecomponentdelegate.h"
+#include "modules/quotes/editors/quotestablecombobox.h"
 #include "modules/quotes/listwindow/instrumentslistwindow.h"
 #include "modules/quotes/listwindow/instrumentslistwindowmodel.h"
 #include "modules/quotes/model/tablemodel.h"
@@ -78,6 +79,22 @@ private slots:
         m_host.reset();
         m_toolbarHost.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Rows that come many at a time keep the input row's one chooser: the table's set-up stays
+    // linear in its instruments, and every row still gets its delete button.
+    void rowsAddedAtOnceKeepOneChooser()
+    {
+        Fixture::SetLevel(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_table->findChildren<Gui::QuotesTableComboBox*>().size(), 1);
+        Fill(4);
+        QCOMPARE(m_table->findChildren<Gui::QuotesTableComboBox*>().size(), 1);
+        for (int row = 0; row < 4; ++row)
+            QTRY_VERIFY(m_table->indexWidget(m_table->model()->index(row, 11)));
+        QVERIFY(m_table->indexWidget(m_table->model()->index(4, 0)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_table->findChildren<Gui::QuotesTableComboBox*>().size(), 1);
     }
 
     void looksFollowTheLevel()
