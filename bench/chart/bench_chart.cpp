@@ -1,12 +1,12 @@
 // A 1920 x 1080 chart window paints 100,000 bars of a seeded walk through its own pipeline into
-// an image: (a) every bar on screen, (b) 200 bars scrolled across the whole history, (c) zoom
-// steps from 200 to 100,000 bars with the axis rebuilt. The anchor is a plain QPainter frame of
-// the same bars, one candle a pixel column with its volumes and both scales, its frames taken in
-// turn with the project's. The second anchor is QCustomPlot 2.1 (Debian's libqcustomplot-dev,
-// its Qt 6 library, in this bench only) drawing the same 100,000 candles at 1920 x 1080 with its
-// time and value axes into an image as its users draw a plot into one (toPainter), its frames
-// also taken in turn with the project's; a QChart with a QCandlestickSeries of the same walk is
-// shown beside.
+// an image: (a) every bar on screen, and again for a million one-minute bars, (b) 200 bars
+// scrolled across the whole history, (c) zoom steps from 200 to 100,000 bars with the axis
+// rebuilt. The anchor is a plain QPainter frame of the same bars drawing what the chart draws:
+// one candle a pixel column, the price grid with both value strips and the time strip's
+// labels, its frames taken in turn with the project's. The second anchor is QCustomPlot 2.1 (Debian's
+// libqcustomplot-dev, its Qt 6 library, in this bench only) drawing the same 100,000 candles at 1920 x 1080
+// with its time and value axes into an image as its users draw a plot into one (toPainter), its frames also
+// taken in turn with the project's; a QChart with a QCandlestickSeries of the same walk is shown beside.
 // First, on a quiet heap, the resident bytes per bar of ten windows of 100,000 bars over one
 // empty window.
 
@@ -24,6 +24,7 @@
 #include <QCandlestickSet>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFile>
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,6 +49,7 @@
 namespace {
 
 constexpr int kBars = 100000;
+constexpr int kLargeBars = 1000000;
 constexpr QSize kFrame(1920, 1080);
 
 // The output array of one data item: a seeded random walk of hourly bars.
@@ -55,13 +58,13 @@ struct Walk
     zqDataPointArray array;
     std::vector<coreCalcDpa> points;
 
-    Walk(int count, unsigned seed)
+    Walk(int count, unsigned seed, int seconds = 3600)
     {
         std::memset(&array, 0, sizeof array);
         const QString name = QStringLiteral("EURUSD");
         std::memcpy(array.name.name, name.utf16(), size_t(name.size()) * 2);
         std::memcpy(array.name.type, "Bid", 3);
-        array.name.period = { 'I', 60, 0 };
+        array.name.period = { 'I', seconds / 60, 0 };
         array.item = this;
         array.pointSize = int32_t(sizeof(coreCalcDpa));
         array.precision = 5;
@@ -78,7 +81,7 @@ struct Walk
             close = std::max(0.2, open + step(random));
             const double high = std::max(open, close) + std::abs(step(random)) / 2;
             const double low = std::min(open, close) - std::abs(step(random)) / 2;
-            points.push_back({ int64_t(1500000000) + int64_t(3600) * i, open, high, low, close, 1 });
+            points.push_back({ int64_t(1500000000) + int64_t(seconds) * i, open, high, low, close, 1 });
         }
         array.points = reinterpret_cast<unsigned char*>(points.data());
         array.count = int32_t(points.size());
@@ -92,7 +95,7 @@ struct Window
     std::unique_ptr<Walk> walk;
 };
 
-std::unique_ptr<Window> OpenWindow(ChartFixture& fixture, int bars, unsigned seed)
+std::unique_ptr<Window> OpenWindow(ChartFixture& fixture, int bars, unsigned seed, int step = 3600)
 {
     auto window = std::make_unique<Window>();
     window->host.resize(kFrame);
@@ -100,7 +103,7 @@ std::unique_ptr<Window> OpenWindow(ChartFixture& fixture, int bars, unsigned see
     window->chart->resize(kFrame);
     if (bars <= 0)
         return window;
-    window->walk = std::make_unique<Walk>(bars, seed);
+    window->walk = std::make_unique<Walk>(bars, seed, step);
     CRIndicator* group = window->chart->AddIndicator(window->walk.get());
     group->SetRoot(true);
     CRGraphLayer* layer = window->chart->GetArea(0)->GetLayers().front();
@@ -193,73 +196,95 @@ double AnchorFrame(const Walk& walk, int bars)
         5);
 }
 
-// The plain anchor: every bar read each frame and folded into one candle a pixel column, the
-// volumes beneath, a price scale on the right and a time scale at the bottom, with QPainter.
+// The plain anchor, drawing what the chart's frame draws: every bar read each frame and folded
+// into one candle a pixel column, a dotted grid line at each price step with its label in a
+// value strip on either side, and a time strip whose years (or months, on a shorter history)
+// are found from the columns' first bars, each with a dotted line across the plot; QPainter.
 double PlainFrame(const Walk& walk, QImage& image)
 {
     const auto begin = std::chrono::steady_clock::now();
-    const int scaleWidth = 80;
+    const int scaleWidth = 60;
     const int timeHeight = 24;
-    const int plotWidth = kFrame.width() - scaleWidth;
-    const int volumeHeight = 160;
-    const int priceBottom = kFrame.height() - timeHeight - volumeHeight;
+    const int plotLeft = scaleWidth;
+    const int plotWidth = kFrame.width() - 2 * scaleWidth;
+    const int plotBottom = kFrame.height() - timeHeight;
     const int count = int(walk.points.size());
     struct Column
     {
-        double open, high, low, close, volume;
+        double open, high, low, close;
         int64_t time;
     };
     std::vector<Column> columns(static_cast<size_t>(plotWidth));
     double low = walk.points.front().low;
     double high = walk.points.front().high;
-    double volumeMax = 0;
     for (int c = 0; c < plotWidth; ++c) {
         const int first = int(int64_t(c) * count / plotWidth);
         const int last = std::max(first, int(int64_t(c + 1) * count / plotWidth) - 1);
         Column& col = columns[size_t(c)];
         const coreCalcDpa* p = &walk.points[size_t(first)];
-        col = { p->open, p->high, p->low, walk.points[size_t(last)].close, 0, p->time };
+        col = { p->open, p->high, p->low, walk.points[size_t(last)].close, p->time };
         for (int i = first; i <= last; ++i, ++p) {
             col.high = std::max(col.high, p->high);
             col.low = std::min(col.low, p->low);
-            col.volume += p->volume;
         }
         low = std::min(low, col.low);
         high = std::max(high, col.high);
-        volumeMax = std::max(volumeMax, col.volume);
     }
-    const double scale = priceBottom / (high - low);
+    const double scale = plotBottom / (high - low);
     const auto y = [&](double price) { return int((high - price) * scale); };
     QPainter painter(&image);
-    painter.fillRect(image.rect(), Qt::white);
+    painter.fillRect(image.rect(), QColor(0xF8F8F8));
+    const QPen grid(QColor(0xE0E0E0), 1, Qt::DotLine);
+    const QPen text(QColor(0x404040));
+    // Price steps of 1, 2 or 5 times a power of ten, about 24 pixels apart.
+    double step = std::pow(10.0, std::floor(std::log10((high - low) * 24 / plotBottom)));
+    for (const double m : { 2.0, 5.0, 10.0 }) {
+        if ((high - low) / step * 24 <= plotBottom)
+            break;
+        step = std::pow(10.0, std::floor(std::log10((high - low) * 24 / plotBottom))) * m;
+    }
+    for (double price = std::ceil(low / step) * step; price <= high; price += step) {
+        const int row = y(price);
+        painter.setPen(grid);
+        painter.drawLine(plotLeft, row, plotLeft + plotWidth, row);
+        painter.setPen(text);
+        const QString label = QString::number(price, 'f', 5);
+        painter.drawText(2, row + 4, label);
+        painter.drawText(plotLeft + plotWidth + 4, row + 4, label);
+    }
+    // Years when the history spans more than two, months otherwise.
+    const bool years = columns.back().time - columns.front().time > 2 * 365 * 86400LL;
+    int previous = -1;
+    for (int c = 0; c < plotWidth; ++c) {
+        const QDate date = QDateTime::fromSecsSinceEpoch(columns[size_t(c)].time, Qt::UTC).date();
+        const int unit = years ? date.year() : date.year() * 12 + date.month();
+        if (unit != previous && previous != -1) {
+            const int x = plotLeft + c;
+            painter.setPen(grid);
+            painter.drawLine(x, 0, x, plotBottom);
+            painter.setPen(text);
+            painter.drawLine(x, plotBottom, x, plotBottom + 4);
+            painter.drawText(x + 3, plotBottom + 16,
+                years ? QString::number(date.year()) : date.toString(QStringLiteral("MMM yyyy")));
+        }
+        previous = unit;
+    }
     const QColor up(0xF0F0F0);
     const QColor down(0x202020);
     const QColor edge(Qt::black);
     for (int c = 0; c < plotWidth; ++c) {
         const Column& col = columns[size_t(c)];
+        const int x = plotLeft + c;
         painter.setPen(col.close >= col.open ? edge : down);
-        painter.drawLine(c, y(col.high), c, y(col.low));
+        painter.drawLine(x, y(col.high), x, y(col.low));
         const int top = y(std::max(col.open, col.close));
         const int bottom = y(std::min(col.open, col.close));
-        painter.fillRect(c, top, 1, std::max(1, bottom - top), col.close >= col.open ? up : down);
-        const int bar = volumeMax > 0 ? int(col.volume / volumeMax * (volumeHeight - 4)) : 0;
-        painter.fillRect(c, priceBottom + volumeHeight - bar, 1, bar, Qt::darkGray);
+        painter.fillRect(x, top, 1, std::max(1, bottom - top), col.close >= col.open ? up : down);
     }
-    painter.setPen(Qt::black);
-    painter.drawLine(plotWidth, 0, plotWidth, kFrame.height());
-    painter.drawLine(0, priceBottom, kFrame.width(), priceBottom);
-    painter.drawLine(0, priceBottom + volumeHeight, kFrame.width(), priceBottom + volumeHeight);
-    for (int row = 0; row < priceBottom; row += 40) {
-        const double price = high - row / scale;
-        painter.drawLine(plotWidth, row, plotWidth + 4, row);
-        painter.drawText(plotWidth + 6, row + 12, QString::number(price, 'f', 5));
-    }
-    for (int c = 0; c < plotWidth; c += 120) {
-        const int top = priceBottom + volumeHeight;
-        painter.drawLine(c, top, c, top + 4);
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(columns[size_t(c)].time, Qt::UTC);
-        painter.drawText(c + 2, top + 18, at.toString(QStringLiteral("dd.MM.yy hh:mm")));
-    }
+    painter.setPen(edge);
+    painter.drawLine(plotLeft, 0, plotLeft, plotBottom);
+    painter.drawLine(plotLeft + plotWidth, 0, plotLeft + plotWidth, plotBottom);
+    painter.drawLine(0, plotBottom, kFrame.width(), plotBottom);
     painter.end();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -376,6 +401,28 @@ int main(int argc, char** argv)
     std::printf("anchor  %-34s median %8.3f ms  worst %8.3f ms  (%zu frames)\n",
         "QCustomPlot 2.1, 100,000 candles", custom.Median() * 1e3, custom.Worst() * 1e3, custom.times.size());
 
+    // (a) again at the largest history a user reaches: a million one-minute bars (two years),
+    // all on screen, in turn with the plain painter over the same bars.
+    Frames million;
+    Frames millionPlain;
+    {
+        auto large = OpenWindow(fixture, kLargeBars, 99, 60);
+        Show(large->chart, kLargeBars, kLargeBars);
+        Frame(large->chart, image);
+        PlainFrame(*large->walk, plainImage);
+        for (int i = 0; i < 15; ++i) {
+            million.times.push_back(Frame(large->chart, image));
+            millionPlain.times.push_back(PlainFrame(*large->walk, plainImage));
+        }
+        image.save(QStringLiteral("/tmp/bench_chart_frame_1m.png"));
+        ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(large->chart));
+    }
+    million.Print("(a) 1,000,000 bars on screen");
+    std::printf("anchor  %-34s median %8.3f ms  worst %8.3f ms  (%zu frames)\n",
+        "plain QPainter, 1,000,000 bars", millionPlain.Median() * 1e3, millionPlain.Worst() * 1e3,
+        millionPlain.times.size());
+    Show(chart, kBars, kBars);
+
     // (b) 200 bars scrolled from the first bars to the last, and the same on a short history.
     Frames scrolled;
     Show(chart, 200, 200);
@@ -435,6 +482,8 @@ int main(int argc, char** argv)
         { "all_bars_frame/plain_painter", all.Median() / plain.Median(), "<=1.5" },
         // Without the library the figure cannot be taken: 0 stands for it and the bench fails.
         { "all_bars_frame/qcustomplot", custom.times.empty() ? 0.0 : all.Median() / custom.Median(), "<=1" },
+        { "all_bars_frame_1000000/16ms", million.Median() / 0.016, "<1" },
+        { "all_bars_frame_1000000/plain_painter", million.Median() / millionPlain.Median(), "<=1.5" },
         { "scroll_200_of_100000/of_2000", scrolled.Median() / shortScrolled.Median(), "<=1.5" },
         { "zoom_step_worst/16ms", zoom.Worst() / 0.016, "<1" },
         { "resident_bytes_per_bar/96", bytesPerBar / 96.0, "<=1" },

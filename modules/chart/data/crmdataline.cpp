@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -338,22 +339,97 @@ void CRMDataLine::ClearData()
     m_lastCount = 0;
 }
 
+namespace {
+// The byte offset of a value field in a 48-byte point; false for the time or a type that is
+// no field, which only the field object answers (it throws).
+bool ValueOffset(BaseDpa::FieldType type, size_t& offset)
+{
+    switch (type) {
+    case BaseDpa::OPEN:
+        offset = offsetof(coreCalcDpa, open);
+        return true;
+    case BaseDpa::HIGH:
+        offset = offsetof(coreCalcDpa, high);
+        return true;
+    case BaseDpa::LOW:
+        offset = offsetof(coreCalcDpa, low);
+        return true;
+    case BaseDpa::VOLUME:
+        offset = offsetof(coreCalcDpa, volume);
+        return true;
+    case BaseDpa::CLOSE:
+    case BaseDpa::VALUE:
+    case BaseDpa::TICK:
+    case BaseDpa::SIGN:
+    case BaseDpa::POSITION:
+    case BaseDpa::COUNT:
+    case BaseDpa::ALL:
+        offset = offsetof(coreCalcDpa, close);
+        return true;
+    default:
+        return false;
+    }
+}
+
+double ValueAt(const unsigned char* at)
+{
+    double v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+} // namespace
+
+// The points from..to that FindExtreme and FindRange read: never before the first point.
+std::pair<int, int> CRMDataLine::ExtremeRange(int from, int to) const
+{
+    const int count = m_dpa->count;
+    int end = (to == -1 || to + 1 >= count) ? count - 1 : to;
+    end = std::max(end, 0);
+    return { std::min(end, std::max(from, 0)), end };
+}
+
 double CRMDataLine::FindExtreme(BaseDpa::FieldType type, int from, int to, bool maximum) const
 {
     if (!HasPoints())
         return 0;
-    const int count = m_dpa->count;
-    const BaseDpa::FieldValue field(type, reinterpret_cast<const coreCalcDpa*>(m_dpa->points), count);
-    int end = (to == -1 || to + 1 >= count) ? count - 1 : to;
-    // A range ending before the first point looks at the first point, never before it.
-    end = std::max(end, 0);
-    const int start = std::min(end, std::max(from, 0));
+    const auto [start, end] = ExtremeRange(from, to);
+    size_t offset = 0;
+    if (!ValueOffset(type, offset)) {
+        const BaseDpa::FieldValue field(
+            type, reinterpret_cast<const coreCalcDpa*>(m_dpa->points), m_dpa->count);
+        return field.GetValue(start);
+    }
     double best = maximum ? kMaxStart : kMinStart;
-    for (int i = start; i <= end; ++i) {
-        const double v = field.GetValue(i);
+    // The field of each point at the 48-byte stride, read in place.
+    const unsigned char* at = m_dpa->points + size_t(start) * sizeof(coreCalcDpa) + offset;
+    for (int i = start; i <= end; ++i, at += sizeof(coreCalcDpa)) {
+        const double v = ValueAt(at);
         best = maximum ? std::max(best, v) : std::min(best, v);
     }
     return best;
+}
+
+void CRMDataLine::FindRange(BaseDpa::FieldType maxType, BaseDpa::FieldType minType, int from, int to,
+    double& maximum, double& minimum) const
+{
+    size_t maxOffset = 0;
+    size_t minOffset = 0;
+    if (!HasPoints() || !ValueOffset(maxType, maxOffset) || !ValueOffset(minType, minOffset)) {
+        maximum = FindExtreme(maxType, from, to, true);
+        minimum = FindExtreme(minType, from, to, false);
+        return;
+    }
+    const auto [start, end] = ExtremeRange(from, to);
+    double high = kMaxStart;
+    double low = kMinStart;
+    // One pass for both: a chart's range reads every bar on screen at every paint.
+    const unsigned char* at = m_dpa->points + size_t(start) * sizeof(coreCalcDpa);
+    for (int i = start; i <= end; ++i, at += sizeof(coreCalcDpa)) {
+        high = std::max(high, ValueAt(at + maxOffset));
+        low = std::min(low, ValueAt(at + minOffset));
+    }
+    maximum = high;
+    minimum = low;
 }
 
 double CRMDataLine::FindMaxElement(BaseDpa::FieldType type, int from, int to) const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The chart's typed view of one data point array: bound to the core's (or an indicator's)
@@ -72,6 +73,9 @@ public:
 
     double FindMaxElement(BaseDpa::FieldType type, int from, int to) const;
     double FindMinElement(BaseDpa::FieldType type, int from, int to) const;
+    // FindMaxElement(maxType, ...) and FindMinElement(minType, ...) in one pass.
+    void FindRange(BaseDpa::FieldType maxType, BaseDpa::FieldType minType, int from, int to, double& maximum,
+        double& minimum) const;
     int FindElement(BaseDpa::FieldType type, double value, int from, int to) const;
     int FindTime(int64_t time, int from, int to) const;
 
@@ -82,6 +86,7 @@ private:
     // The double at `offset` of point i at the fixed 48-byte stride; 0 outside the buffer.
     double Field(int i, int offset) const;
     double FindExtreme(BaseDpa::FieldType type, int from, int to, bool maximum) const;
+    std::pair<int, int> ExtremeRange(int from, int to) const;
 
     zqDataPointArray* m_dpa = nullptr;
     zqDataPointArray m_snapshot;

@@ -256,8 +256,11 @@ bool LayerPainter::UpdatePaintProperties(CRGraphLayer& layer, const QRect& rect)
         const int top = std::max(p->GetPosSize() - 1, 0);
         const int lo = std::clamp(state.firstVisible - j0, 0, top);
         const int hi = std::clamp(last - j0, 0, top);
-        maximum = std::max(maximum, p->FindMaxElement(RangeField(p, true), lo, hi));
-        minimum = std::min(minimum, p->FindMinElement(RangeField(p, false), lo, hi));
+        double high = 0;
+        double low = 0;
+        p->FindRange(RangeField(p, true), RangeField(p, false), lo, hi, high, low);
+        maximum = std::max(maximum, high);
+        minimum = std::min(minimum, low);
     }
     // Over all lines the range also takes in the prices of the trade objects shown here.
     if (adjust.Check(Graph::AutoAdjustState::AllLines) && !widget->IsReportChart()) {
@@ -330,6 +333,19 @@ const void* LayerPainter::VisiblePoint(const CRPrimitive* p, int i) const
         return nullptr;
     const int pos = p->GetPos(index);
     return pos != -1 ? p->GetDataPoint(pos) : nullptr;
+}
+
+LayerPainter::VisiblePoints::VisiblePoints(const CRPrimitive* p, int first)
+{
+    const zqDataPointArray* array = p->GetDpa();
+    if (p->GetDataPointCount() <= 0 || p->IsPosEmpty() || p->GetWidth() == 0 || !array || !array->points)
+        return;
+    positions = p->GetPositions().data();
+    positionCount = p->GetPosSize();
+    firstVisible = first;
+    points = array->points;
+    count = array->count;
+    stride = size_t(array->pointSize);
 }
 
 bool LayerPainter::TakesPart(const CRPrimitive* p, int i) const
@@ -724,18 +740,61 @@ void LayerPainter::DrawLevels(bool zero)
 void LayerPainter::SeriesPass()
 {
     const int fv = m_state.firstVisible;
+    // The lines this pass draws, read once: the loop below runs for every bar on screen.
+    struct Drawn
+    {
+        PRIMITIVE_TYPES type;
+        VisiblePoints points;
+        bool narrowCandles;
+    };
+    std::vector<Drawn> drawn;
+    drawn.reserve(m_lines.size());
+    const bool narrow = m_state.barWidth * 0.9f <= 1;
+    for (const CRPrimitive* p : m_lines) {
+        const PRIMITIVE_TYPES type = p->GetType();
+        const bool kept = type == PRIMITIVE_DOTS || type == PRIMITIVE_HISTOGRAM
+            || type == PRIMITIVE_CLOSE_LINE || type == PRIMITIVE_TICK_LINE || type == PRIMITIVE_CANDLES
+            || type == PRIMITIVE_OHLC || type == PRIMITIVE_VALUE_DOTS;
+        const VisiblePoints points = kept ? VisiblePoints(p, fv) : VisiblePoints();
+        // A narrow candle needs only its high and low, read in place where the point holds them.
+        const bool inPlace = narrow && type == PRIMITIVE_CANDLES
+            && points.stride >= offsetof(coreCalcDpa, low) + sizeof(double);
+        drawn.push_back({ type, points, inPlace });
+    }
+    // One line of narrow candles with nothing else to draw beside it (a chart of one instrument
+    // zoomed out) takes its spans in a loop of its own.
+    size_t withPoints = 0;
+    size_t only = 0;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        if (drawn[k].points.positionCount > 0) {
+            ++withPoints;
+            only = k;
+        }
+    }
+    if (withPoints == 1 && drawn[only].narrowCandles) {
+        NarrowCandlesPass(m_lines[only], m_lineStates[only], drawn[only].points);
+        return;
+    }
     Columns columns(m_rect, m_state.barWidth, m_state.barsOnScreen);
     for (int i = 0; i < m_state.barsOnScreen + kOutside; ++i, columns.Next()) {
         const int x = columns.Get();
         for (size_t k = 0; k < m_lines.size(); ++k) {
-            CRPrimitive* p = m_lines[k];
-            const PRIMITIVE_TYPES type = p->GetType();
-            const bool drawn = type == PRIMITIVE_DOTS || type == PRIMITIVE_HISTOGRAM
-                || type == PRIMITIVE_CLOSE_LINE || type == PRIMITIVE_TICK_LINE || type == PRIMITIVE_CANDLES
-                || type == PRIMITIVE_OHLC || type == PRIMITIVE_VALUE_DOTS;
-            const void* point = drawn ? VisiblePoint(p, i) : nullptr;
+            const Drawn& line = drawn[k];
+            const void* point = line.points.At(i);
             if (!point)
                 continue;
+            CRPrimitive* p = m_lines[k];
+            if (line.narrowCandles) {
+                double high;
+                double low;
+                std::memcpy(&high, static_cast<const unsigned char*>(point) + offsetof(coreCalcDpa, high),
+                    sizeof high);
+                std::memcpy(
+                    &low, static_cast<const unsigned char*>(point) + offsetof(coreCalcDpa, low), sizeof low);
+                DrawNarrowCandle(p, m_lineStates[k], x, high, low);
+                continue;
+            }
+            const PRIMITIVE_TYPES type = line.type;
             coreCalcDpa bar;
             CopyBar(p, point, bar);
             switch (type) {
@@ -826,22 +885,68 @@ void LayerPainter::FlushNarrowSpan(LineState& s, const QPen& pen)
 
 // Candles narrower than a pixel become one vertical span per column; each line keeps its own
 // column, so no other series drawn at the same bar can move it.
-void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar)
+// DrawNarrowCandle for every bar on screen of one line, with the span's prices kept in
+// registers between columns; a NaN price only marks the span, as FoldPrice does.
+void LayerPainter::NarrowCandlesPass(CRPrimitive* p, LineState& s, const VisiblePoints& points)
 {
-    const QColor down = p->GetColorDown();
-    const float w = m_state.barWidth * 0.9f;
-    if (w <= 1) {
-        s.FoldPrice(bar.high);
-        s.FoldPrice(bar.low);
+    Columns columns(m_rect, m_state.barWidth, m_state.barsOnScreen);
+    const int bars = m_state.barsOnScreen + kOutside;
+    double lowest = s.lowestPrice;
+    double highest = s.highestPrice;
+    bool notANumber = s.notANumber;
+    for (int i = 0; i < bars; ++i, columns.Next()) {
+        const auto* point = static_cast<const unsigned char*>(points.At(i));
+        if (!point)
+            continue;
+        double high;
+        double low;
+        std::memcpy(&high, point + offsetof(coreCalcDpa, high), sizeof high);
+        std::memcpy(&low, point + offsetof(coreCalcDpa, low), sizeof low);
+        notANumber |= std::isnan(high) | std::isnan(low);
+        // std::min and std::max keep their first operand against a NaN.
+        lowest = std::min(std::min(lowest, high), low);
+        highest = std::max(std::max(highest, high), low);
+        const int x = columns.Get();
         if (x == s.spanColumn)
-            return;
+            continue;
+        s.lowestPrice = lowest;
+        s.highestPrice = highest;
+        s.notANumber = notANumber;
         SettleSpan(s);
-        m_painter.setPen(ChartPen(down, 1, Qt::SolidLine));
+        m_painter.setPen(ChartPen(p->GetColorDown(), 1, Qt::SolidLine));
         m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
         s.ResetSpan();
         s.spanColumn = x;
+        lowest = s.lowestPrice;
+        highest = s.highestPrice;
+        notANumber = s.notANumber;
+    }
+    s.lowestPrice = lowest;
+    s.highestPrice = highest;
+    s.notANumber = notANumber;
+}
+
+void LayerPainter::DrawNarrowCandle(CRPrimitive* p, LineState& s, int x, double high, double low)
+{
+    s.FoldPrice(high);
+    s.FoldPrice(low);
+    if (x == s.spanColumn)
+        return;
+    SettleSpan(s);
+    m_painter.setPen(ChartPen(p->GetColorDown(), 1, Qt::SolidLine));
+    m_painter.drawLine(s.spanColumn, s.spanBottom, s.spanColumn, s.spanTop);
+    s.ResetSpan();
+    s.spanColumn = x;
+}
+
+void LayerPainter::DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar)
+{
+    const float w = m_state.barWidth * 0.9f;
+    if (w <= 1) {
+        DrawNarrowCandle(p, s, x, bar.high, bar.low);
         return;
     }
+    const QColor down = p->GetColorDown();
     if (s.HasSpan()) {
         QPen spanPen = s.down;
         spanPen.setColor(down);

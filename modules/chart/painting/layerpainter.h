@@ -84,6 +84,28 @@ private:
     bool TakesPart(const CRPrimitive* p, int i) const;
     // The bar of screen slot i when the line takes part there, else null.
     const void* VisiblePoint(const CRPrimitive* p, int i) const;
+    // What VisiblePoint reads of a line, taken once a pass: the series pass asks it for every
+    // bar on screen.
+    struct VisiblePoints
+    {
+        const int* positions = nullptr;
+        int positionCount = 0;
+        int firstVisible = 0;
+        const unsigned char* points = nullptr;
+        int count = 0;
+        size_t stride = 0;
+
+        VisiblePoints() = default;
+        VisiblePoints(const CRPrimitive* p, int first);
+        const void* At(int i) const
+        {
+            const int index = firstVisible + i;
+            if (index < 0 || index >= positionCount)
+                return nullptr;
+            const int pos = positions[index];
+            return pos >= 0 && pos < count ? points + size_t(pos) * stride : nullptr;
+        }
+    };
     bool ReadBar(const CRPrimitive* p, int index, coreCalcDpa& bar) const;
     static void CopyBar(const CRPrimitive* p, const void* point, coreCalcDpa& bar);
     // The nearest lower screen index with a bar of the line, or -1.
@@ -105,6 +127,9 @@ private:
     void DrawDots(CRPrimitive* p, const LineState& s, int x, const coreCalcDpa& bar);
     void DrawHistogram(CRPrimitive* p, const LineState& s, int x, const coreCalcDpa& bar);
     void DrawCandle(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar);
+    // A candle narrower than a pixel: its prices fold into its column's span.
+    void DrawNarrowCandle(CRPrimitive* p, LineState& s, int x, double high, double low);
+    void NarrowCandlesPass(CRPrimitive* p, LineState& s, const VisiblePoints& points);
     void DrawBar(CRPrimitive* p, LineState& s, int x, const coreCalcDpa& bar);
     void FlushNarrowSpan(LineState& s, const QPen& pen);
     void DrawNews();
