@@ -133,7 +133,10 @@ QWidget* Level5TableDelegate::createEditor(
         return chooser;
     }
     if (index.column() == kDeleteColumn) {
-        auto* button = new DeleteButtonColumnWidget(parent);
+        // One look for every row's button: a style of its own per row costs a base style each.
+        if (!m_deleteStyle)
+            m_deleteStyle = DeleteButtonColumnWidget::CreateStyle(const_cast<Level5TableDelegate*>(this));
+        auto* button = new DeleteButtonColumnWidget(parent, m_deleteStyle);
         connect(button, &DeleteButtonColumnWidget::CloseButtonClicked, this,
             &Level5TableDelegate::OnCloseButtonClicked);
         return button;

@@ -2,6 +2,9 @@
 
 #include "modules/quotes/delegates/basetabledelegate.h"
 
+#include <QPointer>
+#include <QStyle>
+
 namespace Model {
 class InstrumentsListModel;
 }
@@ -50,6 +53,7 @@ private:
     const Table::SignalizationAboutChangesModel& m_signalling;
     mutable Model::InstrumentsListModel* m_instruments = nullptr;
     mutable QStringList m_instrumentNames;
+    mutable QPointer<QStyle> m_deleteStyle;
 };
 
 } // namespace QuotesModule

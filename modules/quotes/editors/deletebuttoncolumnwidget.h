@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QStyle;
 
 namespace QuotesModule {
 
@@ -12,6 +13,12 @@ class DeleteButtonColumnWidget : public QWidget
     Q_OBJECT
 public:
     explicit DeleteButtonColumnWidget(QWidget* parent);
+    // The button drawn by `style`, which the table's rows share; a widget outliving it falls back
+    // to the application's style.
+    DeleteButtonColumnWidget(QWidget* parent, QStyle* style);
+
+    // The look of the button: its three images.
+    static QStyle* CreateStyle(QObject* owner);
 
     QSize sizeHint() const override;
     QPushButton* Button() const { return m_button; }
