@@ -855,7 +855,8 @@ QString CIdsObject::RejectText() const
 {
     QString text;
     m_rejects.getStringReject(text);
-    return QStringLiteral("Error") + text;
+    // The server's own text, apart from the word before it.
+    return text.isEmpty() ? QStringLiteral("Error") : QStringLiteral("Error ") + text;
 }
 
 void CIdsObject::CloseForReject(const QString& text, int code, int packetType)
