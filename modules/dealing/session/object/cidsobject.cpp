@@ -937,8 +937,9 @@ void CIdsObject::SendDelayMessNotWorTime()
         QString text;
         m_delayedRejects.getStringReject(text);
         QCoreApplication::postEvent(m_window,
-            new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType, QStringLiteral("Error") + text,
-                QString(), m_delayedRejects.getCodeReject(), -1));
+            new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType,
+                text.isEmpty() ? QStringLiteral("Error") : QStringLiteral("Error ") + text, QString(),
+                m_delayedRejects.getCodeReject(), -1));
         m_firstNotWorkingNotice = false;
     }
     m_delayedRejects = CListReject();
