@@ -14,6 +14,7 @@ namespace {
 constexpr qsizetype kSearched = 256;
 // The cells a row may run past the bound before it is cut inside.
 constexpr int kRowSlack = 256;
+constexpr qsizetype kLongestName = 16;
 
 bool IsNameChar(QChar c)
 {
@@ -277,7 +278,8 @@ BoundedStatement BoundForView(const QString& html, const ViewBounds& bounds)
             const QString end = QLatin1String("</") + tag.name;
             const qsizetype close = s.indexOf(end, i, Qt::CaseInsensitive);
             const qsizetype stop = close < 0 ? n : close;
-            if (skipFrom < 0 && tag.name == QLatin1String("style")) {
+            if (skipFrom < 0 && tag.name == QLatin1String("style")
+                && out.size() + (stop - i) + 15 <= bounds.characters) {
                 QString sheet = s.mid(i, stop - i).toString();
                 sheet.replace(QLatin1Char('<'), QLatin1Char(' '));
                 out += QLatin1String("<style>") + sheet + QLatin1String("</style>");
@@ -286,21 +288,23 @@ BoundedStatement BoundForView(const QString& html, const ViewBounds& bounds)
             i = after < 0 ? n : after + 1;
             continue;
         }
-        if (IsOtherVoid(tag.name))
+        // No element the view knows has a longer name.
+        if (IsOtherVoid(tag.name) || tag.name.size() > kLongestName)
             continue;
         const int closed = ImplicitlyClosed(open, tag.name);
         if (closed >= 0)
             closeFrom(closed);
         const bool cell = tag.name == QLatin1String("td") || tag.name == QLatin1String("th");
+        const QString written = skipFrom < 0 ? OpenTag(tag) : QString();
         if (skipFrom < 0
-            && (out.size() > bounds.characters || (tag.name == QLatin1String("tr") && cells >= bounds.cells)
+            && (out.size() + written.size() > bounds.characters
+                || (tag.name == QLatin1String("tr") && cells >= bounds.cells)
                 || (cell && cells >= bounds.cells + kRowSlack))) {
             result.longCut = true;
             break;
         }
         if (IsKeptVoid(tag.name)) {
-            if (skipFrom < 0)
-                out += OpenTag(tag);
+            out += written;
             continue;
         }
         if (tag.selfClosing)
@@ -311,7 +315,7 @@ BoundedStatement BoundForView(const QString& html, const ViewBounds& bounds)
             skipFrom = open.size();
         }
         if (skipFrom < 0) {
-            out += OpenTag(tag);
+            out += written;
             if (cell)
                 ++cells;
             if (tag.name == QLatin1String("tr"))
@@ -361,8 +365,8 @@ QString WithoutHeaderElements(const QString& html)
         bool header = false;
         for (const Attribute& attribute : tag.attributes)
             header = header || attribute.name == QLatin1String("http-equiv");
-        if (!header)
-            out += s.mid(at, tag.end - at);
+        // A space where one goes: the text on either side never joins into a new tag.
+        out += header ? QStringView(u" ") : s.mid(at, tag.end - at);
         i = tag.end;
     }
     return out;

@@ -33,7 +33,8 @@ struct BoundedStatement
 BoundedStatement BoundForView(const QString& html, const ViewBounds& bounds = ViewBounds());
 
 // A statement for a file a browser opens: every meta element that acts as a header (a refresh to
-// another page, a cookie, a policy of the server's own) is taken out; the statement stays whole.
+// another page, a cookie, a policy of the server's own) is taken out, a space in its place; the
+// statement stays whole otherwise.
 QString WithoutHeaderElements(const QString& html);
 
 } // namespace Report

@@ -711,17 +711,20 @@ void tst_StatementForms::browserFileHasNoHeaderElements_data()
     QTest::addColumn<QString>("kept");
     QTest::newRow("refresh")
         << "<head><meta http-equiv=\"refresh\" content=\"0;url=http://127.0.0.1:9/\"></head>x"
-        << "<head></head>x";
+        << "<head> </head>x";
     QTest::newRow("upper case, unquoted") << "<HEAD><META HTTP-EQUIV=Refresh CONTENT=0;url=/a>x"
-                                          << "<HEAD>x";
+                                          << "<HEAD> x";
     QTest::newRow("slash for a space") << "<meta/http-equiv=refresh/content=0>x"
-                                       << "x";
+                                       << " x";
     QTest::newRow("a '>' inside the content") << "<meta content=\"0;url=a>b\" http-equiv=\"refresh\">x"
-                                              << "x";
+                                              << " x";
     QTest::newRow("entities in the value") << "<meta http-equiv=\"&#114;efresh\" content=\"0\">x"
-                                           << "x";
+                                           << " x";
+    // The text around a removed element would join into a refresh of its own.
+    QTest::newRow("pieces that would join") << "<me<meta http-equiv=a>ta http-equiv=refresh content=0>x"
+                                            << "<me ta http-equiv=refresh content=0>x";
     QTest::newRow("content type") << "<meta http-equiv=\"Content-Type\" content=\"text/html\">x"
-                                  << "x";
+                                  << " x";
     QTest::newRow("other meta elements kept")
         << "<meta charset=\"utf-8\"><meta name=\"refresh\" content=\"0\"><metadata>x"
         << "<meta charset=\"utf-8\"><meta name=\"refresh\" content=\"0\"><metadata>x";
@@ -734,6 +737,8 @@ void tst_StatementForms::browserFileHasNoHeaderElements()
     QFETCH(QString, html);
     QFETCH(QString, kept);
     QCOMPARE(Report::WithoutHeaderElements(html), kept);
+    // What is kept holds no header element either.
+    QCOMPARE(Report::WithoutHeaderElements(kept), kept);
     const QString file = Report::GuardServerStatement(html);
     QVERIFY(file.startsWith(QLatin1String("<meta http-equiv=\"Content-Security-Policy\"")));
     QVERIFY(file.endsWith(kept));
