@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace Gui {
 
@@ -8,5 +9,9 @@ namespace Gui {
 // and mailto links are opened: message texts come from servers, and any other scheme (file,
 // a custom handler) could start a program on this machine. Answers whether it was opened.
 bool OpenExternalLink(const QString& link);
+
+// The link handed to the system: a mail link with its address, subject and body only (a field
+// such as "attach" would have the mail program add a file of this machine); any other unchanged.
+QUrl OutgoingLink(const QUrl& url);
 
 } // namespace Gui

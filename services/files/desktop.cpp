@@ -1,6 +1,7 @@
 #include "services/files/desktop.h"
 
 #include "framework/log/loghelper.h"
+#include "gui/qml/externallink.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -19,7 +20,7 @@ bool OpenBrowser(const QString& text)
             QStringLiteral("OpenBrowser: a link of scheme \"%1\" is not opened").arg(scheme));
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(Gui::OutgoingLink(url));
 }
 
 bool OpenEmail(const QString& address)

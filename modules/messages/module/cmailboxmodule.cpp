@@ -15,6 +15,7 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "gui/models/standardmodels.h"
+#include "gui/qml/externallink.h"
 #include "modules/messages/account/accountmanager.h"
 #include "modules/messages/account/statestoragemanager.h"
 #include "modules/messages/download/idurlmapper.h"
@@ -83,7 +84,7 @@ CMailboxModule::CMailboxModule()
         return levels ? levels->CurrentLevel() : 0;
     };
     actions.switchToLevel = [](int level) { CMainWindowModuleWrapper().SwitchToLevel(level); };
-    actions.openBrowser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    actions.openBrowser = [](const QUrl& url) { return QDesktopServices::openUrl(Gui::OutgoingLink(url)); };
     m_links = std::make_unique<MessageStorageModule::HyperLinkManager>(actions);
     CMsgWindowManager::Hooks hooks;
     hooks.mainWindow = [this] { return m_mainWindow.data(); };

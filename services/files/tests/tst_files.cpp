@@ -252,6 +252,18 @@ void tst_Files::linksOpenOnlyForWebAndMail_data()
     QTest::addColumn<QString>("opened");
     QTest::newRow("https") << "https://example.com/a"
                            << "https://example.com/a";
+    // A mail link reaches the mail program with its address, subject and body only.
+    QTest::newRow("mail with an attachment")
+        << "mailto:desk@example.com?subject=Hi%20there&attach=/etc/passwd&body=Line"
+        << "mailto:desk@example.com?subject=Hi%20there&body=Line";
+    QTest::newRow("mail fields of any case, repeated")
+        << "mailto:desk@example.com?ATTACH=%2Fetc%2Fshadow&Subject=A&cc=x@example.org&body=B&body=C&"
+           "attachment=f#x"
+        << "mailto:desk@example.com?Subject=A&body=B";
+    QTest::newRow("mail with nothing else") << "mailto:desk@example.com?attach=a"
+                                            << "mailto:desk@example.com";
+    QTest::newRow("mail body holding a field") << "mailto:desk@example.com?body=a%26attach%3D%2Fetc%2Fpasswd"
+                                               << "mailto:desk@example.com?body=a%26attach%3D%2Fetc%2Fpasswd";
     QTest::newRow("typed host") << "www.example.com"
                                 << "http://www.example.com";
     QTest::newRow("file") << "file:///etc/passwd"

@@ -5,6 +5,7 @@
 #include "modules/dealing/forms/account/accounttext.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
+#include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
 
 namespace Gui {
@@ -17,12 +18,27 @@ FormChangeDeposit::FormChangeDeposit(CIdsObject* session)
     ConnectSession(SIGNAL(DealerServerIsConnect()), SLOT(ReInitDeal()));
 }
 
+QString FormChangeDeposit::RangeRefusal(int value)
+{
+    if (value >= kLowest && value <= kHighest)
+        return QString();
+    return QStringLiteral("The deposit can be set from %1 to %2 USD.")
+        .arg(Model::ConversionModel::ToString(kLowest), Model::ConversionModel::ToString(kHighest));
+}
+
 void FormChangeDeposit::StartProcess(int value)
 {
     m_value = value;
     CIdsObject* session = getIdsMain();
     if (value < 0 || !session || status() == Process || m_answered)
         return;
+    // Refused here, with the range: the form stays open for another amount.
+    const QString refusal = RangeRefusal(value);
+    if (!refusal.isEmpty()) {
+        auto* message = new FormMessage(GetSession(), Gui::Error, -1, refusal, QString());
+        DialogPresenter::ExecOwned(new QmlFormDialog(this, message));
+        return;
+    }
     setStatus(Process);
     session->ChangeVirtualDepo(double(value));
 }
@@ -46,12 +62,10 @@ void FormChangeDeposit::OnServerReject(int code, const QString& error, int subCo
 {
     if ((subCode != 12 && subCode != 162) || status() != Process || m_answered)
         return;
-    m_answered = true;
     setStatus(Wait);
+    // The server's refusal; closed, it leaves the form open for another amount.
     auto* message = new FormMessage(GetSession(), Gui::Error, code, error, QString());
-    // Nothing more if this form went under the wait.
-    if (DialogPresenter::ExecOwned(new QmlFormDialog(this, message)))
-        emit Reject();
+    DialogPresenter::ExecOwned(new QmlFormDialog(this, message));
 }
 
 void FormChangeDeposit::DepoChanged()

@@ -11,6 +11,12 @@ class FormChangeDeposit : public BaseProcessForm
 public:
     explicit FormChangeDeposit(CIdsObject* session);
 
+    // The balances a practice account may be set to, in whole dollars.
+    static constexpr int kLowest = 1;
+    static constexpr int kHighest = 50000;
+    // Why a typed balance is not sent, naming the range; empty when it is within it.
+    static QString RangeRefusal(int value);
+
 public slots:
     void StartProcess(int value);
     void CloseForm() override;

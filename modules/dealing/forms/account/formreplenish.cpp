@@ -43,6 +43,17 @@ int FormReplenish::Ceiling(double balance)
     return int(rest);
 }
 
+QString FormReplenish::CeilingRefusal(int amount, int ceiling)
+{
+    if (amount <= ceiling)
+        return QString();
+    const QString limit = Model::ConversionModel::ToString(int(kCeiling));
+    if (ceiling <= 0)
+        return QStringLiteral("The balance is at its limit of %1 USD: nothing can be added.").arg(limit);
+    return QStringLiteral("At most %1 USD can be added: the balance may not exceed %2 USD.")
+        .arg(Model::ConversionModel::ToString(ceiling), limit);
+}
+
 void FormReplenish::setMaximumReplenishMoney(int value)
 {
     if (m_maximum == value)
@@ -58,9 +69,9 @@ void FormReplenish::ReplenishMoneyClicked(QString textInput)
     m_amount = Model::ConversionModel::ToInt(textInput);
     if (m_amount <= 0)
         return;
-    if (m_amount > m_maximum) {
-        ShowMessage(Gui::Error, -110,
-            (AccountText("id1354")) + QStringLiteral(" - ") + Model::ConversionModel::ToString(m_maximum));
+    const QString refusal = CeilingRefusal(m_amount, m_maximum);
+    if (!refusal.isEmpty()) {
+        ShowMessage(Gui::Error, -110, refusal);
         return;
     }
     StartProcess();

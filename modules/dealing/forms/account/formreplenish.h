@@ -16,6 +16,8 @@ public:
     int maximumReplenishMoney() const { return m_maximum; }
     // 50,000 less the balance, truncated; 0 when nothing may be added.
     static int Ceiling(double balance);
+    // Why an amount is not sent, naming the limit; empty when it is within the ceiling.
+    static QString CeilingRefusal(int amount, int ceiling);
 
 signals:
     void maximumReplenishMoneyChanged();

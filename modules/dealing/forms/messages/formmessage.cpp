@@ -26,13 +26,15 @@ FormMessage::FormMessage(ids::CIdsBase* session, DealingMessageStatus status, in
 {
     Common::QmlTextEdit::RegisterTypes();
     Context()->setContextProperty(QStringLiteral("QmlCursor"), new QmlCursor(this));
-    Context()->setContextProperty(QStringLiteral("messageTitle"), title.isEmpty() ? Text("id1331") : title);
+    Context()->setContextProperty(
+        QStringLiteral("messageTitle"), title.isEmpty() ? Text("id1331") : Printable(title));
     if (status == Gui::Success) {
-        Context()->setContextProperty(QStringLiteral("message"), message);
+        Context()->setContextProperty(QStringLiteral("message"), Printable(message));
         Init(QStringLiteral("qrc:/FormMessageSuccess.qml"), QStringLiteral("formMessageModel"));
         PlaySound(7);
     } else {
-        Context()->setContextProperty(QStringLiteral("message"), message + EventCodeLine(eventCode));
+        Context()->setContextProperty(
+            QStringLiteral("message"), Printable(message) + EventCodeLine(eventCode));
         Init(QStringLiteral("qrc:/FormMessage.qml"), QStringLiteral("formMessageModel"));
         if (status == Gui::Error)
             PlaySound(8);
@@ -46,6 +48,19 @@ QString FormMessage::EventCodeLine(int eventCode)
     const QString prefix = eventCode < -1 ? QStringLiteral("M") : QString();
     return QStringLiteral("<br>") + Text("id1332") + QStringLiteral(": ") + prefix
         + QString::number(std::abs(qint64(eventCode)));
+}
+
+QString FormMessage::Printable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            out.append(c);
+        else if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            out.append(QLatin1Char(' '));
+    }
+    return out;
 }
 
 void FormMessage::PlaySound(int element)

@@ -17,6 +17,9 @@ public:
 
     // The line the event code adds to the text: empty for -1, "M" before the terminal's own codes.
     static QString EventCodeLine(int eventCode);
+    // The text without control characters (a server's text may carry them): a line break or a tab
+    // becomes a space, any other is dropped.
+    static QString Printable(const QString& text);
     void PlaySound(int element);
 
 public slots:

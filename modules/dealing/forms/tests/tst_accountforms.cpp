@@ -13,6 +13,7 @@
 #include "modules/dealing/forms/account/formnfachangepassword.h"
 #include "modules/dealing/forms/account/formreplenish.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
+#include "modules/dealing/forms/messages/formmessage.h"
 #include "modules/dealing/forms/models/positionfunctions.h"
 #include "modules/dealing/link/addressserver.h"
 #include "modules/dealing/module/cidsmodule.h"
@@ -126,6 +127,8 @@ private slots:
     void changeDeposit();
     void replenishCeiling_data();
     void replenishCeiling();
+    void replenishRefusal_data();
+    void replenishRefusal();
     void replenish_data();
     void replenish();
     void quoteMode_data();
@@ -467,11 +470,18 @@ void tst_AccountForms::changeDeposit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("shown");
+    // answer -1: refused by the form, nothing sent.
     QTest::newRow("confirmed") << "2500" << 163 << "FormMessageSuccess.qml";
-    QTest::newRow("refused") << "777" << 160 << "FormMessage.qml";
+    QTest::newRow("the highest") << "50000" << 163 << "FormMessageSuccess.qml";
+    QTest::newRow("refused") << "777" << 160 << "FormMessage.qml Error Not allowed<br>";
     QTest::newRow("another request's reject is not ours") << "10" << 0 << QString();
+    QTest::newRow("zero") << "0" << -1 << "FormMessage.qml The deposit can be set from 1 to 50,000 USD.";
+    QTest::newRow("above the highest")
+        << "50001" << -1 << "FormMessage.qml The deposit can be set from 1 to 50,000 USD.";
 }
 
+// Through the form's field and button: an amount out of range is refused by the form, a server's
+// refusal is shown with its own text; either way the form stays open for another amount.
 void tst_AccountForms::changeDeposit()
 {
     QFETCH(QString, typed);
@@ -481,9 +491,19 @@ void tst_AccountForms::changeDeposit()
     QSignalSpy accept(form, &Gui::BaseQmlForm::Accept);
     QSignalSpy reject(form, &Gui::BaseQmlForm::Reject);
     QQuickItem* field = Find(form, "amount");
+    QCOMPARE(field->property("text").toString(), QStringLiteral("1000"));
     field->setProperty("text", QString());
     Type(form, "amount", typed);
     Click(form, "actionButton");
+    if (answer < 0) {
+        QCOMPARE(form->status(), Gui::BaseProcessForm::Wait);
+        QCOMPARE(m_shown, QStringList { shown });
+        QCOMPARE(accept.size() + reject.size(), 0);
+        QVERIFY(Find(form, "actionButton")->isVisible());
+        QTest::qWait(0);
+        QCOMPARE(Sent(DealingPeer::Data, 162).size(), 0);
+        return;
+    }
     QCOMPARE(form->status(), Gui::BaseProcessForm::Process);
     // Without the XML deposit service the binary request carries the balance as a float.
     QTRY_COMPARE(Sent(DealingPeer::Data, 162).size(), 1);
@@ -498,15 +518,28 @@ void tst_AccountForms::changeDeposit()
         QCOMPARE(form->status(), Gui::BaseProcessForm::Process);
         return;
     }
-    QVERIFY(m_peer->sendFrame(DealingPeer::Data, answer,
-        answer == 160 ? RejectBody(162, 12, QStringLiteral("Not allowed")) : QByteArray()));
-    QTRY_COMPARE(accept.size() + reject.size(), 1);
-    QCOMPARE(accept.size(), answer == 163 ? 1 : 0);
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().startsWith(shown), qPrintable(m_shown.first()));
-    if (answer == 160)
-        QVERIFY(m_shown.first().contains(QLatin1String("Not allowed"))
-            && m_shown.first().endsWith(QLatin1String("12")));
+    if (answer == 163) {
+        QVERIFY(m_peer->sendFrame(DealingPeer::Data, answer, QByteArray()));
+        QTRY_COMPARE(accept.size(), 1);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.first().startsWith(shown), qPrintable(m_shown.first()));
+        return;
+    }
+    // The local server ends its text with a zero, and a text may hold other control characters.
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 160,
+        RejectBody(162, 12, QStringLiteral("Not\x07 allowed") + QChar(0) + QStringLiteral("junk"))));
+    QTRY_COMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown.first(), shown + Gui::FormMessage::EventCodeLine(12).mid(4));
+    QCOMPARE(accept.size() + reject.size(), 0);
+    QCOMPARE(form->status(), Gui::BaseProcessForm::Wait);
+    // Closed, the message leaves the form open: another amount goes out.
+    field->setProperty("text", QString());
+    Type(form, "amount", QStringLiteral("3000"));
+    Click(form, "actionButton");
+    QTRY_COMPARE(Sent(DealingPeer::Data, 162).size(), 2);
+    QCOMPARE(qFromLittleEndian<float>(Sent(DealingPeer::Data, 162).last().constData()), 3000.0f);
+    QVERIFY(m_peer->sendFrame(DealingPeer::Data, 163, QByteArray()));
+    QTRY_COMPARE(accept.size(), 1);
 }
 
 void tst_AccountForms::replenishCeiling_data()
@@ -525,6 +558,27 @@ void tst_AccountForms::replenishCeiling()
     QFETCH(double, balance);
     QFETCH(int, ceiling);
     QCOMPARE(Gui::FormReplenish::Ceiling(balance), ceiling);
+}
+
+void tst_AccountForms::replenishRefusal_data()
+{
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<int>("ceiling");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("within") << 100 << 48765 << QString();
+    QTest::newRow("at the ceiling") << 48765 << 48765 << QString();
+    QTest::newRow("above") << 48766 << 48765
+                           << "At most 48,765 USD can be added: the balance may not exceed 50,000 USD.";
+    QTest::newRow("nothing may be added")
+        << 1 << 0 << "The balance is at its limit of 50,000 USD: nothing can be added.";
+}
+
+void tst_AccountForms::replenishRefusal()
+{
+    QFETCH(int, amount);
+    QFETCH(int, ceiling);
+    QFETCH(QString, refusal);
+    QCOMPARE(Gui::FormReplenish::CeilingRefusal(amount, ceiling), refusal);
 }
 
 void tst_AccountForms::replenish_data()
@@ -557,6 +611,9 @@ void tst_AccountForms::replenish()
         QCOMPARE(m_shown.size(), shown.isEmpty() ? 0 : 1);
         if (!shown.isEmpty())
             QVERIFY(m_shown.first().startsWith(shown) && m_shown.first().endsWith(QLatin1String("M110")));
+        if (!shown.isEmpty())
+            QVERIFY2(m_shown.first().contains(QLatin1String("At most 47,500 USD can be added")),
+                qPrintable(m_shown.first()));
         QTest::qWait(0);
         QCOMPARE(Sent(DealingPeer::Data, 162).size(), 0);
         return;

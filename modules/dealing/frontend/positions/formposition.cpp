@@ -5,6 +5,7 @@
 #include "common/numbers/numbers.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
+#include "framework/levels/propertymanager.h"
 #include "framework/module/cmodule.h"
 #include "gui/combo/qmlcontextmenu.h"
 #include "gui/models/comboboxmodel.h"
@@ -424,6 +425,11 @@ void FormPosition::ChangeQuote(const instruments::Item* item)
 
 void FormPosition::Update()
 {
+    // The account's settings exist from its login on.
+    CModule* module = GetModule();
+    if (const auto manager = module ? module->GetProvider<levels::PropertyManager>() : nullptr)
+        connect(manager.get(), &levels::PropertyManager::PropertyChanged, this,
+            &FormPosition::OnSettingChanged, Qt::UniqueConnection);
     DepositChanged();
     m_positions->Update();
     RefreshResult();
@@ -435,6 +441,16 @@ void FormPosition::UpdateProperties()
     emit traderResultChanged();
     emit isShowResultsChanged();
     DepositChanged();
+}
+
+void FormPosition::OnSettingChanged(int group, int id)
+{
+    // "Show deposit volume"
+    if (group != 0 || id != 0)
+        return;
+    DepositChanged();
+    m_positions->UpdateChangedData();
+    RefreshResult();
 }
 
 void FormPosition::UpdateTraderResult()

@@ -100,6 +100,8 @@ public slots:
 
 private slots:
     void OnLocalizationLanguageUpdated();
+    // A saved setting: the money and the rows' figures are shown or hidden at once.
+    void OnSettingChanged(int group, int id);
 
 private:
     PositionActions* Window() const;

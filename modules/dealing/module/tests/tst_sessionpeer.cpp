@@ -580,7 +580,7 @@ void tst_SessionPeer::notWorkingTime()
     QVERIFY(m_peer->sendFrame(DealingPeer::Data, 106, text));
     QTRY_COMPARE(notWorking.count(), 1);
     QCOMPARE(m_posted.types.count(64028), 1);
-    QCOMPARE(notWorking.at(0).at(0).toString(), QStringLiteral("ErrorClosed"));
+    QCOMPARE(notWorking.at(0).at(0).toString(), QStringLiteral("Error Closed"));
 }
 
 void tst_SessionPeer::temporaryAccountCredentials_data()

@@ -855,7 +855,8 @@ QString CIdsObject::RejectText() const
 {
     QString text;
     m_rejects.getStringReject(text);
-    return QStringLiteral("Error") + text;
+    // The server's own text, apart from the word before it.
+    return text.isEmpty() ? QStringLiteral("Error") : QStringLiteral("Error ") + text;
 }
 
 void CIdsObject::CloseForReject(const QString& text, int code, int packetType)
@@ -936,8 +937,9 @@ void CIdsObject::SendDelayMessNotWorTime()
         QString text;
         m_delayedRejects.getStringReject(text);
         QCoreApplication::postEvent(m_window,
-            new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType, QStringLiteral("Error") + text,
-                QString(), m_delayedRejects.getCodeReject(), -1));
+            new events::ErrorEvent(events::ErrorEvent::NotWorkingTimeType,
+                text.isEmpty() ? QStringLiteral("Error") : QStringLiteral("Error ") + text, QString(),
+                m_delayedRejects.getCodeReject(), -1));
         m_firstNotWorkingNotice = false;
     }
     m_delayedRejects = CListReject();

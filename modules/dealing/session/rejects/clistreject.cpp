@@ -37,7 +37,12 @@ void CListReject::InitPacket(CIdsStreamPacket& packet)
     head.source = body.U8(0);
     head.code = body.U16(1);
     CReject reject(head);
-    reject.changeText(TextOf(body, 3, body.Length() - 3));
+    // A server may end its text with a zero.
+    QString text = TextOf(body, 3, body.Length() - 3);
+    const qsizetype end = text.indexOf(QChar());
+    if (end >= 0)
+        text.truncate(end);
+    reject.changeText(text);
     add(reject);
 }
 

@@ -82,6 +82,17 @@ QPair<QDate, QDate> FormCreateReport::PeriodDates(
     }
 }
 
+QString FormCreateReport::PeriodRefusal(const QDate& start, const QDate& stop)
+{
+    if (!start.isValid() || !stop.isValid())
+        return QStringLiteral("Enter the period's first and last day as dd.mm.yyyy.");
+    if (start > stop)
+        return QStringLiteral("The period starts on %1, after its last day %2: choose a first day on or "
+                              "before the last.")
+            .arg(start.toString(kFormat), stop.toString(kFormat));
+    return QString();
+}
+
 QString FormCreateReport::TypeText() const
 {
     static const char* const keys[] = { "EX0294", "EX0295", "EX0296", "EX0297", "EX0319" };
@@ -105,8 +116,12 @@ void FormCreateReport::CreateReportClicked()
         return;
     const QPair<QDate, QDate> dates
         = PeriodDates(m_periodType, QDate::currentDate(), m_periodStart, m_periodStop);
-    if (!dates.first.isValid() || !dates.second.isValid())
+    const QString refusal = PeriodRefusal(dates.first, dates.second);
+    if (!refusal.isEmpty()) {
+        // Nothing is asked: the form stays open for other dates.
+        ShowErrorDialog(-1, refusal, QString());
         return;
+    }
     m_periodStart = dates.first.toString(kFormat);
     m_periodStop = dates.second.toString(kFormat);
     m_session->FillReportParameters(TypeText(), SortText(), TimeText());

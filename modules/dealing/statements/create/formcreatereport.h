@@ -64,6 +64,9 @@ public:
     // The period's first and last day; the custom period reads its two texts ("dd.MM.yyyy").
     static QPair<QDate, QDate> PeriodDates(
         ReportPeriodType type, const QDate& today, const QString& start, const QString& stop);
+    // Why a period is not asked for (a day that is not valid, a start after the end); empty when
+    // it can be.
+    static QString PeriodRefusal(const QDate& start, const QDate& stop);
     // The type, sort and period texts of the report header.
     QString TypeText() const;
     QString SortText() const;

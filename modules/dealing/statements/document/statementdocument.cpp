@@ -3,6 +3,7 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/data/creportdata.h"
 #include "modules/dealing/statements/document/reportstyles.h"
+#include "modules/dealing/statements/document/statementbounds.h"
 
 namespace Report {
 
@@ -27,7 +28,9 @@ QString GuardServerStatement(const QString& html)
     static const QString policy = QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" "
                                                  "content=\"default-src 'none'; style-src 'unsafe-inline'; "
                                                  "img-src data:; form-action 'none'; base-uri 'none'\">");
-    return policy + html;
+    // The server's own header elements go (a refresh would take the browser to another page); the
+    // file is written in UTF-8, which its first bytes say.
+    return policy + QStringLiteral("<meta charset=\"utf-8\">") + WithoutHeaderElements(html);
 }
 
 } // namespace Report

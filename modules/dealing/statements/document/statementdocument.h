@@ -15,7 +15,8 @@ namespace Report {
 QString MakeStatementDocument(const CIdsObject& session, const CReportData& data, ReportType type);
 
 // A statement the server wrote, for a file a browser opens: a policy that allows no script and
-// no remote load goes first, before any byte of the statement.
+// no remote load goes first, before any byte of the statement, and none of the statement's own
+// header elements (a refresh to another page) is kept.
 QString GuardServerStatement(const QString& html);
 
 } // namespace Report

@@ -2,6 +2,7 @@
 #include "api/corerecords.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
+#include "common/settings/csettingsio.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
@@ -10,6 +11,8 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/statements/create/basedateedit.h"
 #include "modules/dealing/statements/create/formcreatereport.h"
+#include "modules/dealing/statements/document/statementbounds.h"
+#include "modules/dealing/statements/document/statementdocument.h"
 #include "modules/dealing/statements/tests/statementtestkit.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
@@ -23,13 +26,21 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 using namespace StatementTest;
 
@@ -100,6 +111,47 @@ public:
     QStringList windows;
 };
 
+// The deepest nesting of tables in a frame, and the cells of all of them.
+int TableDepth(QTextFrame* frame)
+{
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames())
+        deepest = qMax(deepest, TableDepth(child));
+    return deepest + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
+
+int Cells(QTextFrame* frame)
+{
+    int cells = 0;
+    if (auto* table = qobject_cast<QTextTable*>(frame))
+        cells += table->rows() * table->columns();
+    for (QTextFrame* child : frame->childFrames())
+        cells += Cells(child);
+    return cells;
+}
+
+QString Nested(const char* open, const char* close, int depth)
+{
+    QString html;
+    for (int i = 0; i < depth; ++i)
+        html += QLatin1String(open) + QStringLiteral("level %1 ").arg(i);
+    for (int i = 0; i < depth; ++i)
+        html += QLatin1String(close);
+    return html;
+}
+
+QString Rows(int rows, int columns)
+{
+    QString html = QStringLiteral("<table>");
+    for (int r = 0; r < rows; ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < columns; ++c)
+            html += QStringLiteral("<td>r%1c%2</td>").arg(r).arg(c);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
 
 // The report viewer and the create-report form offscreen, in the dealing module's process.
@@ -122,6 +174,16 @@ private slots:
     void reusedViewerActsOnItsStatement();
     void periodDates_data();
     void periodDates();
+    void periodRefusal_data();
+    void periodRefusal();
+    void reversedPeriodIsRefused();
+    void shownStatementIsBounded_data();
+    void shownStatementIsBounded();
+    void longStatementInTheWindow();
+    void browserFileHasNoHeaderElements_data();
+    void browserFileHasNoHeaderElements();
+    void cellsKeepTheirLine_data();
+    void cellsKeepTheirLine();
     void createWaitsAndDisablesTheTradeTable();
     void answersOfOtherRequestsChangeNothing();
     void rejectsAndLostLink();
@@ -481,6 +543,264 @@ void tst_StatementForms::periodDates()
         Gui::FormCreateReport::ReportPeriodType(type), today, "20.12.2026", "02.12.2026");
     QCOMPARE(dates.first, start);
     QCOMPARE(dates.second, stop);
+}
+
+void tst_StatementForms::periodRefusal_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("stop");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("one day") << QDate(2026, 12, 2) << QDate(2026, 12, 2) << QString();
+    QTest::newRow("in order") << QDate(2026, 12, 2) << QDate(2026, 12, 20) << QString();
+    QTest::newRow("start after stop")
+        << QDate(2026, 12, 20) << QDate(2026, 12, 2)
+        << "The period starts on 20.12.2026, after its last day 02.12.2026: choose a first day on or "
+           "before the last.";
+    QTest::newRow("a day after") << QDate(2027, 1, 1) << QDate(2026, 12, 31)
+                                 << "The period starts on 01.01.2027, after its last day 31.12.2026: "
+                                    "choose a first day on or before the last.";
+    QTest::newRow("no start") << QDate() << QDate(2026, 12, 2)
+                              << "Enter the period's first and last day as dd.mm.yyyy.";
+}
+
+void tst_StatementForms::periodRefusal()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, stop);
+    QFETCH(QString, refusal);
+    QCOMPARE(Gui::FormCreateReport::PeriodRefusal(start, stop), refusal);
+}
+
+// Through the form: a first day after the last is refused with its reason, nothing is asked and
+// the form stays open; dates put in order are then asked for.
+void tst_StatementForms::reversedPeriodIsRefused()
+{
+    auto session = NewSession();
+    RecordingHost host;
+    auto* form = new Gui::FormCreateReport(session.get(), &host);
+    Gui::QmlFormDialog dialog(nullptr, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    Click(form, Find(form, "startingFrom"));
+    auto* from = qobject_cast<Gui::BaseDateEdit*>(Find(form, "fromEditor"));
+    auto* to = qobject_cast<Gui::BaseDateEdit*>(Find(form, "toEditor"));
+    QVERIFY(from && to);
+    // What a click on a day of each calendar sets.
+    from->OnCurrentDateChanged(QDate(2026, 12, 20));
+    to->OnCurrentDateChanged(QDate(2026, 12, 2));
+    Click(form, Find(form, "create"));
+    QCOMPARE(m_dialogs,
+        QStringList { Gui::FormCreateReport::PeriodRefusal(QDate(2026, 12, 20), QDate(2026, 12, 2)) });
+    QCOMPARE(form->status(), Gui::FormCreateReport::Wait);
+    QCOMPARE(form->GetRequestId(), -1);
+    QString type, sort, time;
+    QVERIFY(!session->GetReportInformation(type, sort, time) || time.isEmpty());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(Find(form, "create")->isVisible());
+    to->OnCurrentDateChanged(QDate(2026, 12, 24));
+    Click(form, Find(form, "create"));
+    QCOMPARE(form->status(), Gui::FormCreateReport::Process);
+    QCOMPARE(form->periodStartDate(), QStringLiteral("20.12.2026"));
+    QCOMPARE(form->periodStopDate(), QStringLiteral("24.12.2026"));
+    QCOMPARE(m_dialogs.size(), 1);
+}
+
+void tst_StatementForms::shownStatementIsBounded_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("deep");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("within the bounds")
+        << Rows(10, 12) << false << false << 0 << 1 << QStringList { "r0c0", "r9c11" } << QStringList();
+    QTest::newRow("tables 30 deep") << Nested("<table><tr><td>", "</td></tr></table>", 30) << true << false
+                                    << 0 << 6 << QStringList { "level 0", "level 5", "nested too deeply" }
+                                    << QStringList { "level 6", "level 29" };
+    QTest::newRow("tables 30 deep, never closed")
+        << Nested("<table><tr><td>", "", 30) << true << false << 0 << 6 << QStringList { "level 5" }
+        << QStringList { "level 6" };
+    QTest::newRow("divs 5,000 deep") << Nested("<div>", "</div>", 5000) << true << false << 0 << 0
+                                     << QStringList { "level 31" } << QStringList { "level 32" };
+    QTest::newRow("bold 5,000 deep, never closed")
+        << Nested("<b>", "", 5000) << true << false << 0 << 0 << QStringList { "level 31" }
+        << QStringList { "level 32" };
+    QTest::newRow("100,000 rows") << Rows(100000, 12) << false << true << 200 << 1
+                                  << QStringList { "r199c11",
+                                         "too long to show here whole: shown up to its row 200" }
+                                  << QStringList { "r200c0" };
+    QTest::newRow("one row of 10,000 cells") << Rows(1, 10000) << false << true << 1 << 1
+                                             << QStringList { "r0c2655" } << QStringList { "r0c2656" };
+    QTest::newRow("text past the characters")
+        << QString(500000, QLatin1Char('x')) + QStringLiteral("end") << false << true << 0 << 0
+        << QStringList() << QStringList { "end" };
+    QTest::newRow("cells and rows never closed")
+        << "<table><tr><td>a<td>b<tr><td>c</table>after" << false << false << 0 << 1
+        << QStringList { "<td>a</td><td>b</td></tr><tr><td>c</td></tr></table>after" } << QStringList();
+    QTest::newRow("end tags with no start") << "</div></table>text<p>one<p>two" << false << false << 0 << 0
+                                            << QStringList { "text<p>one</p><p>two</p>" } << QStringList();
+    QTest::newRow("script, comment and declaration")
+        << "<!DOCTYPE html><script>hidden<table></script><!-- <table> -->shown<style>p{color:red}</style>"
+        << false << false << 0 << 0 << QStringList { "shown", "<style>p{color:red}</style>" }
+        << QStringList { "hidden", "DOCTYPE", "<table" };
+    QTest::newRow("attributes written quoted")
+        << "<table><tr><td title=\"a>b\" onclick=\"x()\" class='m\"n' nowrap>c</td></tr></table>" << false
+        << false << 0 << 1 << QStringList { "<td title=\"a&gt;b\" class=\"m&quot;n\" nowrap>c</td>" }
+        << QStringList { "onclick" };
+}
+
+// The statement the window lays out stays within its depth and size, says what it left out, and
+// the view reads it as it was written.
+void tst_StatementForms::shownStatementIsBounded()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, deep);
+    QFETCH(bool, cut);
+    QFETCH(int, rows);
+    QFETCH(int, tables);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, left);
+    const Report::BoundedStatement bounded = Report::BoundForView(html);
+    QCOMPARE(bounded.deepLeftOut, deep);
+    QCOMPARE(bounded.longCut, cut);
+    if (cut)
+        QCOMPARE(bounded.rows, rows);
+    for (const QString& text : shown)
+        QVERIFY2(bounded.html.contains(text), qPrintable(text));
+    for (const QString& text : left)
+        QVERIFY2(!bounded.html.contains(text), qPrintable(text));
+    QCOMPARE(
+        bounded.html.contains(QLatin1String("The file opened in the browser holds it whole.")), deep || cut);
+    QVERIFY(bounded.html.size() <= Report::ViewBounds().characters + 1024);
+    QTextDocument document;
+    document.setHtml(bounded.html);
+    QCOMPARE(TableDepth(document.rootFrame()), tables);
+    QVERIFY(Cells(document.rootFrame()) <= Report::ViewBounds().cells + 256);
+}
+
+// A server statement of 100,000 rows in the window: the view holds its first rows and the line
+// saying so, the browser's file the whole statement.
+void tst_StatementForms::longStatementInTheWindow()
+{
+    const QString html = QStringLiteral("<html><body>") + Rows(100000, 12) + QStringLiteral("</body></html>");
+    CReportData data;
+    data.GetHtmlFromXmlPacket(Common::CSettingsIO(Common::CSettings::Create, QStringLiteral("File")),
+        QStringLiteral("<File><Report>") + html + QStringLiteral("</Report></File>"));
+    QCOMPARE(data.Report(), html);
+    auto session = NewSession();
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    windows.ShowReportWindow(data);
+    Gui::FormReport* viewer = windows.GetViewer();
+    QVERIFY(viewer);
+    const QString text = viewer->GetStatementView()->toPlainText();
+    QVERIFY(text.startsWith(QLatin1String("This statement is too long to show here whole")));
+    QVERIFY(text.contains(QLatin1String("r199c11")));
+    QVERIFY(!text.contains(QLatin1String("r200c0")));
+    QFile file(viewer->GetReportFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith(html.toUtf8()));
+}
+
+void tst_StatementForms::browserFileHasNoHeaderElements_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("refresh")
+        << "<head><meta http-equiv=\"refresh\" content=\"0;url=http://127.0.0.1:9/\"></head>x"
+        << "<head> </head>x";
+    QTest::newRow("upper case, unquoted") << "<HEAD><META HTTP-EQUIV=Refresh CONTENT=0;url=/a>x"
+                                          << "<HEAD> x";
+    QTest::newRow("slash for a space") << "<meta/http-equiv=refresh/content=0>x"
+                                       << " x";
+    QTest::newRow("a '>' inside the content") << "<meta content=\"0;url=a>b\" http-equiv=\"refresh\">x"
+                                              << " x";
+    QTest::newRow("entities in the value") << "<meta http-equiv=\"&#114;efresh\" content=\"0\">x"
+                                           << " x";
+    // The text around a removed element would join into a refresh of its own.
+    QTest::newRow("pieces that would join") << "<me<meta http-equiv=a>ta http-equiv=refresh content=0>x"
+                                            << "<me ta http-equiv=refresh content=0>x";
+    QTest::newRow("content type") << "<meta http-equiv=\"Content-Type\" content=\"text/html\">x"
+                                  << " x";
+    QTest::newRow("other meta elements kept")
+        << "<meta charset=\"utf-8\"><meta name=\"refresh\" content=\"0\"><metadata>x"
+        << "<meta charset=\"utf-8\"><meta name=\"refresh\" content=\"0\"><metadata>x";
+    QTest::newRow("no meta") << "<p>plain</p>"
+                             << "<p>plain</p>";
+}
+
+void tst_StatementForms::browserFileHasNoHeaderElements()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, kept);
+    QCOMPARE(Report::WithoutHeaderElements(html), kept);
+    // What is kept holds no header element either.
+    QCOMPARE(Report::WithoutHeaderElements(kept), kept);
+    const QString file = Report::GuardServerStatement(html);
+    QVERIFY(file.startsWith(QLatin1String("<meta http-equiv=\"Content-Security-Policy\"")));
+    QVERIFY(file.endsWith(kept));
+}
+
+void tst_StatementForms::cellsKeepTheirLine_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::addColumn<int>("width");
+    QTest::newRow("by time, opening size") << false << 1024;
+    QTest::newRow("server's, opening size") << true << 1024;
+    QTest::newRow("by time, wide") << false << 1600;
+}
+
+// At the window's opening size no cell's text is broken across lines: a column is as wide as its
+// content, and where the table is wider than the view, the view scrolls sideways.
+void tst_StatementForms::cellsKeepTheirLine()
+{
+    QFETCH(bool, server);
+    QFETCH(int, width);
+    auto session = NewSession();
+    FeedFixtures(*session, { "head_198.bin", "name_202.bin", "data_203_time.bin", "end_199.bin" });
+    Gui::ReportWindows windows(nullptr);
+    windows.SetSession(session.get());
+    if (server) {
+        // The server's statement: the terminal's own tables with the account header, as a server
+        // writes it.
+        CReportData data;
+        data.GetHtmlFromXmlPacket(Common::CSettingsIO(Common::CSettings::Create, QStringLiteral("File")),
+            QStringLiteral("<File><Report>")
+                + Report::MakeStatementDocument(*session, session->GetReportData(), ReportSave)
+                + QStringLiteral("</Report></File>"));
+        QVERIFY(data.Report().contains(QLatin1String("report-table")));
+        windows.ShowReportWindow(data);
+    } else {
+        windows.ShowReportMessage(0, "today", "transaction time", "16.12.2026 to 16.12.2026");
+    }
+    QDialog* dialog = windows.GetViewerDialog();
+    dialog->resize(width, 683);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->width(), width);
+    Gui::StatementView* view = windows.GetViewer()->GetStatementView();
+    QQuickItem* area = Find(windows.GetViewer(), "statementArea");
+    QTRY_COMPARE(view->width(), int(area->width()));
+    QTextDocument* document = view->document();
+    QTRY_VERIFY(document->size().width() > 0);
+    int cells = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable() || block.text().isEmpty())
+            continue;
+        ++cells;
+        QVERIFY2(block.layout() && block.layout()->lineCount() == 1,
+            qPrintable(block.text() + QStringLiteral(": ") + QString::number(block.layout()->lineCount())));
+    }
+    QVERIFY(cells > 40);
+    // The table's width against the view's: a scroll bar exactly where it does not fit.
+    const int wider = int(std::ceil(document->size().width())) - view->viewport()->width();
+    if (wider > 1)
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+    if (wider <= 0)
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
 }
 
 void tst_StatementForms::createWaitsAndDisablesTheTradeTable()

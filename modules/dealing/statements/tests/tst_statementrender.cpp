@@ -1,6 +1,7 @@
 #include "api/coremessages.h"
 #include "common/settings/csettingsio.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/statements/document/statementbounds.h"
 #include "modules/dealing/statements/tests/statementtestkit.h"
 #include "modules/dealing/statements/viewer/formreport.h"
 #include "modules/dealing/statements/viewer/reportwindows.h"
@@ -190,6 +191,10 @@ void tst_StatementRender::serverStatementsReachNothing_data()
         << "<html><body><div title=\"<head>\"><p>hostile three</p></div><script>document.title='ran';"
            "new Image().src='%1/e'</script><img src=\"%1/f\"></body></html>"
         << "hostile three";
+    QTest::newRow("a refresh to another host")
+        << "<html><head><META HTTP-EQUIV=\"Refresh\" content=\"0;url=%1/g\"><script>document.title='ran'"
+           "</script></head><body><p>hostile four</p></body></html>"
+        << "hostile four";
     QTest::newRow("plain") << "<html><head><style>p { color: #123456; }</style></head><body><p>plain "
                               "statement</p></body></html>"
                            << "plain statement";
@@ -254,7 +259,7 @@ void tst_StatementRender::serverStatementsReachNothing()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY2(bytes.startsWith("<meta http-equiv=\"Content-Security-Policy\""), bytes.left(120).constData());
-    QVERIFY(bytes.endsWith(html.toUtf8()));
+    QVERIFY(bytes.endsWith(Report::WithoutHeaderElements(html).toUtf8()));
     // As a system browser does, a page from a file may load from the network: only the policy
     // stops it.
     QWebEngineView browserView;
@@ -267,6 +272,9 @@ void tst_StatementRender::serverStatementsReachNothing()
     QVERIFY(loaded.at(0).at(0).toBool());
     QVERIFY(Run(browserView, QStringLiteral("document.body.innerText")).toString().contains(shown));
     QVERIFY(Run(browserView, QStringLiteral("document.title")).toString() != QLatin1String("ran"));
+    // The page as the browser reads it: the policy is its one header element, no refresh.
+    QCOMPARE(
+        Run(browserView, QStringLiteral("document.querySelectorAll('meta[http-equiv]').length")).toInt(), 1);
     // Every load the page asked for was tried before it finished loading.
     QVERIFY(!reached());
     if (!hostile)

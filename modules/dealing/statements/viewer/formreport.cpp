@@ -195,7 +195,7 @@ void FormReport::PlaceStatementView()
 void FormReport::ShowStatement(const QString& shown, const QString& file)
 {
     if (m_view)
-        m_view->setHtml(shown);
+        m_view->ShowStatement(shown);
     const QString folder = ReportsFolder();
     const QString path
         = folder + QLatin1Char('/') + excel::GenerateName(QStringLiteral("rep_"), QStringLiteral(".html"));

@@ -16,6 +16,11 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+    // Shows a statement within the view's bounds (a line first says what was left out). Cells
+    // keep their text on one line: a column is as wide as its content and the view scrolls
+    // sideways where the table does not fit.
+    void ShowStatement(const QString& html);
+
     // What the documents shown so far asked to load; every request was refused.
     QList<QUrl> RefusedLoads() const { return m_refused; }
 

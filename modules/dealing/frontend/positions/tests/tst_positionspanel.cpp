@@ -6,6 +6,7 @@
 #include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/forms/models/positionfunctions.h"
 #include "modules/dealing/frontend/positions/formposition.h"
+#include "modules/dealing/frontend/positions/item.h"
 #include "modules/dealing/frontend/positions/list.h"
 #include "modules/dealing/frontend/positions/positionseparatorwidget.h"
 #include "modules/dealing/frontend/positions/tests/positionstestkit.h"
@@ -62,6 +63,7 @@ private slots:
     void qmllintIsClean();
     void headerTotalsAndFooter();
     void hiddenFigures();
+    void savedSettingShowsAtOnce();
     void columnWidths_data();
     void columnWidths();
     void rowsArePainted();
@@ -213,6 +215,35 @@ void tst_PositionsPanel::hiddenFigures()
     QCOMPARE(tip, Text("id1025").arg("*****") + "\n" + Text("id1024").arg("*****"));
     // The money keeps its last value behind the asterisks.
     QCOMPARE(m_form->traderMoney(), 5000.0);
+}
+
+// The settings window hands the module its settings whole: the money, the totals and the rows'
+// figures follow at once, hidden and shown again, with no deal or quote in between.
+void tst_PositionsPanel::savedSettingShowsAtOnce()
+{
+    Show(800);
+    Quote(*m_session, 1, 1.2445);
+    Quote(*m_session, 3, 1.5112);
+    m_form->ChangeQuote(m_session->getInstrumentForId(1));
+    m_form->ChangeQuote(m_session->getInstrumentForId(3));
+    const QString money = TextOf("money");
+    const QString footer = TextOf("footerValue");
+    ViewModel::Item* row = m_form->GetPositionList()->item(0);
+    QVERIFY(row);
+    const QString pl = row->currentPL();
+    QCOMPARE(money, ConversionModel::ToString(5000.0, 2));
+    QVERIFY(pl != QStringLiteral("*****"));
+    auto manager = GetModule()->GetProvider<levels::PropertyManager>();
+    for (const bool shown : { false, true, false, true }) {
+        levels::PropertyContainer saved = manager->GetProvider()->GetProperties();
+        saved.SetProperty<bool>(0, 0, shown);
+        QCOMPARE(
+            ::ReceiveMessage(nullptr, CORE_SET_PROPERTY_CONTAINER, reinterpret_cast<ZQ_WPARAM>(&saved), 0),
+            0);
+        QCOMPARE(TextOf("money"), shown ? money : QStringLiteral("*****"));
+        QCOMPARE(TextOf("footerValue"), shown ? footer : QStringLiteral("***"));
+        QCOMPARE(row->currentPL(), shown ? pl : QStringLiteral("*****"));
+    }
 }
 
 void tst_PositionsPanel::columnWidths_data()
