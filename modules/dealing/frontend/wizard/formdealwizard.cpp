@@ -15,7 +15,10 @@
 
 #include "framework/module/moduleexports.h"
 
+#include <QLocale>
 #include <QQmlContext>
+
+#include <algorithm>
 
 namespace Gui {
 
@@ -117,6 +120,31 @@ void FormDealWizard::UpdateLotValue()
 {
     Model::Position* model = GetPositionModel();
     model->setLotValue(RoundLotByStep(GetLotInfoDeliverer(), model->lotValue()));
+}
+
+QString FormDealWizard::GetLotWarning(QString text, long long minimal, long long maximal) const
+{
+    const QLocale system = QLocale::system();
+    text.remove(system.groupSeparator()).remove(QLatin1Char(' '));
+    if (text.isEmpty())
+        return QString();
+    const IdsModule::LotInfoDeliverer* lots = GetLotInfoDeliverer();
+    const long long step = lots && lots->GetStepLot() > 0 ? lots->GetStepLot() : 1;
+    bool whole = true;
+    for (const QChar c : text)
+        whole = whole && c.isDigit();
+    bool ok = false;
+    const long long lot = whole ? text.toLongLong(&ok) : 0;
+    // A point or any other sign is no size: "2.5" is not read as 25.
+    if (!whole || (ok && lot % step != 0))
+        return GetModule()->tr("id0010").arg(Model::ConversionModel::ToString(step));
+    if (!ok)
+        return GetModule()->tr("id0972").arg(Model::ConversionModel::ToString(maximal));
+    if (lot < minimal || lot <= 0)
+        return GetModule()->tr("id0971").arg(Model::ConversionModel::ToString(std::max(minimal, step)));
+    if (lot > maximal)
+        return GetModule()->tr("id0972").arg(Model::ConversionModel::ToString(maximal));
+    return QString();
 }
 
 void FormDealWizard::OnCurrentInstrumentChanged(const QString& alias)

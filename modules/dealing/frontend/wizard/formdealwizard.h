@@ -55,6 +55,9 @@ public slots:
     long long GetDefaultLotValue() const;
     // The position model's lot rounded to the instrument's lot step.
     void UpdateLotValue();
+    // Why the typed size cannot be dealt as it stands, empty when it can: not a whole multiple of
+    // the instrument's lot step, or outside the bounds.
+    QString GetLotWarning(QString text, long long minimal, long long maximal) const;
     void OnCurrentInstrumentChanged(const QString& alias);
     void OnDealDirectionChanged();
 

@@ -1,5 +1,6 @@
 #include "api/coremessages.h"
 #include "framework/module/cmodule.h"
+#include "modules/dealing/deal/properties/properties.h"
 #include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/frontend/positions/dummyprocessingform.h"
 #include "modules/dealing/frontend/positions/position.h"
@@ -109,6 +110,8 @@ private slots:
     void minimalLimits_data();
     void minimalLimits();
     void quotesMoveResultAndMinimums();
+    void resultAtTheDealingPrice_data();
+    void resultAtTheDealingPrice();
     void crossPositionFollowsItsConversionQuotes();
     void lotChecks_data();
     void lotChecks();
@@ -252,6 +255,44 @@ void tst_PositionModels::quotesMoveResultAndMinimums()
     Quote(*m_session, 1, 0.0);
     QVERIFY(!model->isInstrumentReady());
     QCOMPARE(description->plValue(), ConversionModel::ToColoredString(0.0, 2));
+}
+
+void tst_PositionModels::resultAtTheDealingPrice_data()
+{
+    QTest::addColumn<double>("quote");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("result");
+    // 1,000 bought at 1.2345 on an instrument dealt with 4 digits; a quote with a fifth.
+    QTest::newRow("fifth digit down") << 1.23571 << 1.2357 << 1.2;
+    QTest::newRow("fifth digit up") << 1.23568 << 1.2357 << 1.2;
+    QTest::newRow("loss rounds to the dealt price") << 1.23004 << 1.23 << -4.5;
+    QTest::newRow("four digits as they are") << 1.2346 << 1.2346 << 0.1;
+}
+
+// The form, the row and the account's total show what a close at the deal's rate books: the
+// quote taken to the instrument's digits, as the deal sends it.
+void tst_PositionModels::resultAtTheDealingPrice()
+{
+    QFETCH(double, quote);
+    QFETCH(double, price);
+    QFETCH(double, result);
+    Positions(*m_session, EurPosition(1000));
+    CPositionNlf position;
+    QVERIFY(m_session->GetPosition(1, position));
+    std::unique_ptr<Model::Position> model(Model::Position::Create(&position, nullptr, m_session.get()));
+    Model::PositionDescriptionModel* description = model->GetDescriptionModel();
+    Quote(*m_session, 1, quote);
+    QCOMPARE(model->price(), price);
+    QCOMPARE(description->plValue(), ConversionModel::ToColoredString(result, 2));
+    QCOMPARE(description->dealResult(), ConversionModel::ToColoredString(result, 2));
+    QVERIFY(m_session->GetPosition(1, position));
+    QCOMPARE(position.GetProfit(), result);
+    // The rate a close would be sent at is the price the figures were worked out at.
+    Deal::Properties deal;
+    deal.SetInstrument(model->GetCurrentInstrument());
+    double rate = 0;
+    QVERIFY(deal.GetRealRate(rate));
+    QCOMPARE(rate, price);
 }
 
 void tst_PositionModels::crossPositionFollowsItsConversionQuotes()
@@ -464,6 +505,8 @@ void tst_PositionModels::roundLotToTheStep_data()
                                                         << "2000";
     QTest::newRow("no number") << "x"
                                << "0";
+    QTest::newRow("a fraction stays for its field to refuse") << "2.5"
+                                                              << "2.5";
 }
 
 void tst_PositionModels::roundLotToTheStep()
@@ -471,8 +514,16 @@ void tst_PositionModels::roundLotToTheStep()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     std::unique_ptr<Model::Position> model(Model::Position::Create(nullptr, nullptr, m_session.get()));
-    const QString group = QLocale::system().groupSeparator();
-    QCOMPARE(model->RoundLotValue(QString(text).replace(QLatin1Char(','), group)), expected);
+    // Written with ',' for the group and '.' for the point: the system's own in their place.
+    const auto local = [](const QString& written) {
+        QString out;
+        for (const QChar c : written)
+            out += c == QLatin1Char(',') ? QLocale::system().groupSeparator()
+                : c == QLatin1Char('.')  ? QLocale::system().decimalPoint()
+                                         : QString(c);
+        return out;
+    };
+    QCOMPARE(model->RoundLotValue(local(text)), local(expected));
     QCOMPARE(model->HightlightUSD(QStringLiteral("EUR/USD")),
         QStringLiteral("EUR/<font color=\"#325683\">USD</font>"));
 }

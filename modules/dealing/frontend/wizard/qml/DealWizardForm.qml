@@ -270,6 +270,7 @@ Rectangle {
                 noLimitText: form.textOf("id0234", "None")
                 limitText: form.textOf("id0235", "Close the trade when the profit has reached") + ": "
                 minimum: positionModel.minProfitLimit
+                maximum: positionModel.maxProfitLimit
                 isWithoutLimit: positionModel.isWithoutProfitLimit
                 onIsLimitSetChanged: positionModel.isWithoutProfitLimit = !isLimitSet
                 onOpenTradingRules: dealWizardModel.OpenTradingRules()
@@ -294,6 +295,7 @@ Rectangle {
                 noLimitText: form.textOf("id0264", "Don\u2019t set")
                 limitText: form.textOf("id0265", "Close the trade when the loss has reached") + ": "
                 minimum: positionModel.minLossLimit
+                maximum: positionModel.maxLossLimit
                 isWithoutLimit: positionModel.isWithoutLossLimit
                 onIsLimitSetChanged: positionModel.isWithoutLossLimit = !isLimitSet
                 onOpenTradingRules: dealWizardModel.OpenTradingRules()
