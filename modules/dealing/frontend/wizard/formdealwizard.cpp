@@ -27,6 +27,14 @@ namespace {
 // An instant deal of the wizard has no actual-price choice.
 constexpr int kWizardMarketRange = 5;
 
+// A text of the table with its size in place.
+QString WithLot(const char* key, long long lot)
+{
+    const QString text = GetModule()->tr(key);
+    const QString size = Model::ConversionModel::ToString(lot);
+    return text.contains(QLatin1String("%1")) ? text.arg(size) : text + QLatin1Char(' ') + size;
+}
+
 } // namespace
 
 FormDealWizard::FormDealWizard(CIdsObject* session, const instruments::Item* instrument,
@@ -136,14 +144,14 @@ QString FormDealWizard::GetLotWarning(QString text, long long minimal, long long
     bool ok = false;
     const long long lot = whole ? text.toLongLong(&ok) : 0;
     // A point or any other sign is no size: "2.5" is not read as 25.
-    if (!whole || (ok && lot % step != 0))
-        return GetModule()->tr("id0010").arg(Model::ConversionModel::ToString(step));
-    if (!ok)
-        return GetModule()->tr("id0972").arg(Model::ConversionModel::ToString(maximal));
+    if (!whole)
+        return WithLot("id0010", step);
+    if (!ok || lot > maximal)
+        return WithLot("id0972", maximal);
     if (lot < minimal || lot <= 0)
-        return GetModule()->tr("id0971").arg(Model::ConversionModel::ToString(std::max(minimal, step)));
-    if (lot > maximal)
-        return GetModule()->tr("id0972").arg(Model::ConversionModel::ToString(maximal));
+        return WithLot("id0971", std::max(minimal, step));
+    if (lot % step != 0)
+        return WithLot("id0010", step);
     return QString();
 }
 

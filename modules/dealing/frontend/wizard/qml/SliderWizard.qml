@@ -339,10 +339,10 @@ Item {
                 selectByMouse: true
                 clip: true
                 font.pixelSize: 12
-                validator: IntValidator {
-                    bottom: sliderDivisionsModel.minimalLotValue
-                    top: sliderDivisionsModel.maximalLotValue
-                }
+                // Digits and the marks a number is written with: a typed point is kept, for the
+                // warning to refuse the fraction, never dropped to make "2.5" read 25. The bounds
+                // and the step are the warning's.
+                validator: RegularExpressionValidator { regularExpression: /[0-9.,' ]*/ }
                 onTextEdited: if (!slider.pressed) box.followLot(false)
                 onActiveFocusChanged: {
                     if (!activeFocus) {

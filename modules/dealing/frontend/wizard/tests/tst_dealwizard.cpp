@@ -371,32 +371,67 @@ void tst_DealWizard::sliderSnapsAndTheFieldFollows()
 
 void tst_DealWizard::lotStepGating_data()
 {
+    QTest::addColumn<QString>("instrument");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("next");
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("zero") << "0" << false;
-    QTest::newRow("above the largest lot") << "999999999" << false;
-    QTest::newRow("off the step") << "2500" << true;
+    // What the line beside the box says: a text of the table and the size it names.
+    QTest::addColumn<QString>("warningKey");
+    QTest::addColumn<qlonglong>("warningLot");
+    QTest::newRow("empty") << "GBP"
+                           << "" << false << "" << 0LL;
+    QTest::newRow("zero") << "GBP"
+                          << "0" << false << "id0971" << 1000LL;
+    QTest::newRow("above the largest lot") << "GBP"
+                                           << "999999999" << false << "id0972" << -1LL;
+    QTest::newRow("off the step") << "GBP"
+                                  << "2500" << false << "id0010" << 1000LL;
+    QTest::newRow("1234 EUR is not dealt as 1,000") << "EUR"
+                                                    << "1234" << false << "id0010" << 1000LL;
+    QTest::newRow("Gold 2.5 is not read as 25") << "XAUUSD"
+                                                << "2.5" << false << "id0010" << 1LL;
+    QTest::newRow("Gold 25") << "XAUUSD"
+                             << "25" << true << "" << 0LL;
+    QTest::newRow("on the step") << "GBP"
+                                 << "3000" << true << "" << 0LL;
 }
 
+// A size the deal would change is refused beside the box, naming the step or the bound; a size
+// dealt as typed goes on.
 void tst_DealWizard::lotStepGating()
 {
+    QFETCH(QString, instrument);
     QFETCH(QString, typed);
-    const instruments::Item* item = Instrument(1);
+    QFETCH(QString, warningKey);
+    QFETCH(qlonglong, warningLot);
+    const instruments::Item* item = Session()->getInstrumentForName(instrument.toLatin1().constData(), false);
+    QVERIFY(item);
+    if (instrument == QLatin1String("XAUUSD"))
+        Quote(item, 1250.0);
     std::unique_ptr<Gui::ResizableQmlFormDialog> dialog;
     Gui::FormDealWizard* form = Open(item, dialog);
     QVERIFY(form);
     ToSizeStep(form, "downButton");
     Type(form, Find(form, "lotInput"), typed);
+    QCOMPARE(Find(form, "lotInput")->property("text").toString(), typed);
     QTEST(Find(form, "nextButton")->isEnabled(), "next");
+    QQuickItem* warning = Find(form, "lotWarning");
+    QVERIFY(warning);
+    if (warningKey.isEmpty()) {
+        QVERIFY(!warning->isVisible());
+    } else {
+        const long long lot
+            = warningLot >= 0 ? warningLot : form->GetSliderDivisionsModel()->maximalLotValue();
+        const QString text = Text(warningKey.toLatin1().constData());
+        const QString size = Model::ConversionModel::ToString(lot);
+        QVERIFY(warning->isVisible());
+        QCOMPARE(warning->property("text").toString(),
+            text.contains(QLatin1String("%1")) ? text.arg(size) : text + QLatin1Char(' ') + size);
+    }
     QFETCH(bool, next);
     QTest::keyClick(form, Qt::Key_Return);
     QCOMPARE(Step(form), next ? 3 : 2);
-    if (next) {
-        // Leaving the step rounds the lot down to the step, with the direction's sign.
-        const long long step = item->GetStepLot();
-        QCOMPARE(form->GetPositionModel()->lotValue(), -(typed.toLongLong() / step * step));
-    }
+    if (next)
+        QCOMPARE(form->GetPositionModel()->lotValue(), -typed.toLongLong());
     form->CloseForm();
 }
 
