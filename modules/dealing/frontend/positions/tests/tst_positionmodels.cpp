@@ -112,6 +112,8 @@ private slots:
     void quotesMoveResultAndMinimums();
     void resultAtTheDealingPrice_data();
     void resultAtTheDealingPrice();
+    void maximalLimitsKeepTheOrderAboveZero_data();
+    void maximalLimitsKeepTheOrderAboveZero();
     void crossPositionFollowsItsConversionQuotes();
     void lotChecks_data();
     void lotChecks();
@@ -293,6 +295,67 @@ void tst_PositionModels::resultAtTheDealingPrice()
     double rate = 0;
     QVERIFY(deal.GetRealRate(rate));
     QCOMPARE(rate, price);
+}
+
+void tst_PositionModels::maximalLimitsKeepTheOrderAboveZero_data()
+{
+    QTest::addColumn<int>("instrument");
+    QTest::addColumn<qlonglong>("open");
+    QTest::addColumn<qlonglong>("lot");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("maxProfit");
+    QTest::addColumn<double>("maxLoss");
+    const double none = 100000000.0;
+    // EUR/USD, dealt with 4 digits: a bought 1,000 at 1.2345 loses at most its value, down to a
+    // stop at one point; a sold one gains at most that.
+    QTest::newRow("bought position") << 1 << 1000LL << 0LL << 1.2400 << none << 1234.4;
+    QTest::newRow("sold position") << 1 << -1000LL << 0LL << 1.2400 << 1234.4 << none;
+    // A deal that reverses it leaves 2,000 sold at the deal's price.
+    QTest::newRow("reversed by the form's lot") << 1 << 1000LL << -3000LL << 1.2400 << 2479.8 << none;
+    QTest::newRow("closed by the form's lot") << 1 << 1000LL << -1000LL << 1.2400 << none << none;
+    // A new deal: the form's lot at the price.
+    QTest::newRow("new bought") << 1 << 0LL << 1000LL << 1.0852 << none << 1085.1;
+    QTest::newRow("new sold") << 1 << 0LL << -5000LL << 1.0852 << 5425.5 << none;
+    // USD/JPY, the result in the first currency: bought, it never gains its own size; its stop at
+    // 0.01 yen loses 110,500 / 0.01 - 1,000.
+    QTest::newRow("new bought, result in the first currency")
+        << 2 << 0LL << 1000LL << 110.5 << 999.99 << 11049000.01;
+    QTest::newRow("new sold, result in the first currency")
+        << 2 << 0LL << -1000LL << 110.5 << 11049000.01 << 999.99;
+}
+
+// A limit whose order price would be zero or below can never be reached: the largest one the
+// forms take keeps the order at one price unit at least.
+void tst_PositionModels::maximalLimitsKeepTheOrderAboveZero()
+{
+    QFETCH(int, instrument);
+    QFETCH(qlonglong, open);
+    QFETCH(qlonglong, lot);
+    QFETCH(double, price);
+    std::unique_ptr<Model::Position> model;
+    if (open != 0) {
+        Positions(*m_session, EurPosition(open));
+        CPositionNlf position;
+        QVERIFY(m_session->GetPosition(1, position));
+        model.reset(Model::Position::Create(&position, nullptr, m_session.get()));
+    } else {
+        model.reset(
+            Model::Position::Create(nullptr, m_session->getInstrumentForId(instrument), m_session.get()));
+    }
+    QCOMPARE(model->GetCurrentInstrument()->GetId(), instrument);
+    QFETCH(double, maxProfit);
+    QFETCH(double, maxLoss);
+    model->setLotValue(lot);
+    // To the cent.
+    const auto near = [](double actual, double expected) { return qAbs(actual - expected) < 0.0101; };
+    QVERIFY2(near(model->GetMaximalLimit(1, price), maxProfit),
+        qPrintable(QString::number(model->GetMaximalLimit(1, price), 'f', 2)));
+    QVERIFY2(near(model->GetMaximalLimit(-1, price), maxLoss),
+        qPrintable(QString::number(model->GetMaximalLimit(-1, price), 'f', 2)));
+    // The properties follow the quote.
+    Quote(*m_session, instrument, price);
+    QVERIFY(near(model->maxProfitLimit(), maxProfit));
+    QVERIFY(near(model->maxLossLimit(), maxLoss));
 }
 
 void tst_PositionModels::crossPositionFollowsItsConversionQuotes()

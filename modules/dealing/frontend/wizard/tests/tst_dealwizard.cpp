@@ -112,6 +112,8 @@ private slots:
     void lotStepGating_data();
     void lotStepGating();
     void limitsAndSummary();
+    void limitRefusalsNameTheRange_data();
+    void limitRefusalsNameTheRange();
     void instantDealGoesWithRangeFive();
     void tradeButtonOpensTheWizard();
     void instrumentsWithPositionsAreNotOffered();
@@ -495,6 +497,70 @@ void tst_DealWizard::limitsAndSummary()
     // Back from the summary while idle goes to the stop loss again.
     Click(form, cancel);
     QCOMPARE(Step(form), 4);
+    form->CloseForm();
+}
+
+void tst_DealWizard::limitRefusalsNameTheRange_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("next");
+    // Whether the line under the field names the top of the range.
+    QTest::addColumn<bool>("namesTop");
+    QTest::newRow("a stop beyond the position's value") << "stopLoss"
+                                                        << "1500" << false << true;
+    QTest::newRow("a take profit of 999999999") << "takeProfit"
+                                                << "999999999" << false << true;
+    QTest::newRow("a take profit of 0") << "takeProfit"
+                                        << "0" << false << true;
+    QTest::newRow("a stop loss of 0") << "stopLoss"
+                                      << "0" << false << true;
+    QTest::newRow("a stop within the position's value") << "stopLoss"
+                                                        << "500" << true << false;
+}
+
+// 1,000 bought: a limit the position can never reach, or one below its minimum, keeps Next off
+// and the line under the field says from what to what a limit may go; one in range goes on.
+void tst_DealWizard::limitRefusalsNameTheRange()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(bool, namesTop);
+    const instruments::Item* item = Instrument(1);
+    std::unique_ptr<Gui::ResizableQmlFormDialog> dialog;
+    Gui::FormDealWizard* form = Open(item, dialog);
+    QVERIFY(form);
+    ToSizeStep(form, "upButton");
+    Type(form, Find(form, "lotInput"), QStringLiteral("1000"));
+    Click(form, Find(form, "nextButton"));
+    QCOMPARE(Step(form), 3);
+    if (page == QLatin1String("stopLoss")) {
+        Click(form, ZqTest::FindQuickItem(Find(form, "takeProfit"), QStringLiteral("noLimit")));
+        Click(form, Find(form, "nextButton"));
+        QCOMPARE(Step(form), 4);
+    }
+    Model::Position* model = form->GetPositionModel();
+    QQuickItem* input = Find(form, page.toLatin1().constData());
+    Click(form, ZqTest::FindQuickItem(input, QStringLiteral("setLimit")));
+    Type(form,
+        ZqTest::FindQuickItem(
+            ZqTest::FindQuickItem(input, QStringLiteral("limitValue")), QStringLiteral("input")),
+        typed);
+    QTEST(Find(form, "nextButton")->isEnabled(), "next");
+    const bool loss = page == QLatin1String("stopLoss");
+    // The stop of 1,000 bought reaches zero at the position's value; a take profit is not bounded
+    // but by the field.
+    const double top = loss ? model->maxLossLimit() : model->maxProfitLimit();
+    double price = 0;
+    QVERIFY(item->getLastValue(instruments::LastValueClose, price));
+    QCOMPARE(top, loss ? std::floor((price - 0.0001) * 100000 + 1e-6) / 100 : 100000000.0);
+    const QString line = ZqTest::FindQuickItem(input, QStringLiteral("minimum"))->property("text").toString();
+    const double minimum = loss ? model->minLossLimit() : model->minProfitLimit();
+    QVERIFY2(line.startsWith(Text("id0239") + QLatin1Char(' ') + QString::number(minimum, 'f', 2)),
+        qPrintable(line));
+    const QString range
+        = Text("id0464") + QLatin1Char(' ') + Model::ConversionModel::ToSystemString(top, 2, false, true);
+    QVERIFY2(line.contains(range) == namesTop, qPrintable(line));
     form->CloseForm();
 }
 
