@@ -93,6 +93,20 @@ void FormDealWizard::setInstrumentAlias(const QString& value)
     emit instrumentAliasChanged();
 }
 
+void FormDealWizard::SetHeldInstrument(const instruments::Item* held)
+{
+    QString note;
+    if (held) {
+        const QString text = GetModule()->tr("id0164");
+        note = text.contains(QLatin1String("%1")) ? text.arg(held->GetAlias())
+                                                  : held->GetAlias() + QLatin1Char(' ') + text;
+    }
+    if (note == m_heldNote)
+        return;
+    m_heldNote = note;
+    emit heldPositionNoteChanged();
+}
+
 QString FormDealWizard::GetProfitLimitWizardDescription() const
 {
     const Model::Position* model = GetPositionModel();
@@ -161,11 +175,13 @@ void FormDealWizard::OnCurrentInstrumentChanged(const QString& alias)
     const instruments::Item* item
         = session ? session->GetInstruments().GetInstrumentForAlias(alias) : nullptr;
     Model::Position* model = GetPositionModel();
-    if (item && item != model->GetCurrentInstrument())
+    // The box showing the instrument the wizard opened on changes nothing: the chart stays.
+    const bool changed = item && item != model->GetCurrentInstrument();
+    if (changed)
         model->SetInstrument(item);
     UpdateInstrumentName();
     UpdadeDealDetailedDescription();
-    if (ids::IdsModuleServices* module = ids::IdsModuleServices::Instance())
+    if (ids::IdsModuleServices* module = ids::IdsModuleServices::Instance(); module && changed)
         module->EmitHighlightActiveInstrument(item);
 }
 

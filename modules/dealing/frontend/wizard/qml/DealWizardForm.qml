@@ -240,6 +240,16 @@ Rectangle {
                 font.pixelSize: 11
                 text: dealWizardModel.dealDetailedDescription
             }
+            // The chart's instrument has a position: the wizard opens new ones only.
+            Text {
+                objectName: "heldPositionNote"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: "#1a1a1a"
+                font.pixelSize: 11
+                visible: text.length > 0
+                text: dealWizardModel.heldPositionNote
+            }
         }
 
         // Step 2: the position size.

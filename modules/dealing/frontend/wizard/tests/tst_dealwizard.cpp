@@ -7,6 +7,8 @@
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
 #include "api/windowcomponentmessages.h"
+#include "common/utf16/fixedutf16.h"
+#include "framework/api/frameworkmessages.h"
 #include "gui/combo/qmlcombobox.h"
 #include "gui/models/fontmodel.h"
 #include "gui/qml/qmlformdialog.h"
@@ -117,6 +119,8 @@ private slots:
     void instantDealGoesWithRangeFive();
     void tradeButtonOpensTheWizard();
     void instrumentsWithPositionsAreNotOffered();
+    void tradeOpensOnTheChartsInstrument_data();
+    void tradeOpensOnTheChartsInstrument();
 
 private:
     void SendEvent(int code, void* data, int length);
@@ -640,6 +644,81 @@ void tst_DealWizard::instrumentsWithPositionsAreNotOffered()
     }
     QCOMPARE(list->GetIdByText(held->GetAlias()), -1);
     QVERIFY(list->GetIdByText(Instrument(0)->GetAlias()) >= 0);
+}
+
+void tst_DealWizard::tradeOpensOnTheChartsInstrument_data()
+{
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<bool>("held");
+    // The earlier cases opened a position on the third instrument.
+    QTest::newRow("the chart's instrument has no position") << 0 << false;
+    QTest::newRow("the chart's instrument has a position") << 2 << true;
+}
+
+// The chart shows an instrument; Trade opens the wizard on it when it can, else on another with a
+// line saying why the chart's is not offered; either way the chart is left as it is.
+void tst_DealWizard::tradeOpensOnTheChartsInstrument()
+{
+    QFETCH(int, chart);
+    QFETCH(bool, held);
+    const instruments::Item* shown = Instrument(chart);
+    CPositionNlf open;
+    QCOMPARE(Session()->GetPosition(shown->GetId(), open), held);
+    // The chart's frame tells the other modules which instrument it shows.
+    coreHighlightInstrument highlight;
+    std::memset(static_cast<void*>(&highlight), 0, sizeof highlight);
+    QVERIFY(Common::SetFixedUtf16Text(
+        reinterpret_cast<char*>(&highlight) + offsetof(coreHighlightInstrument, instrument), 255,
+        shown->GetIdentifier(), Common::FixedOverflow::Fill));
+    int chartInterface = 0;
+    highlight.eventInterface = &chartInterface;
+    SendEvent(ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, &highlight, int(sizeof highlight));
+
+    int highlights = 0;
+    m_core.answer(CORE_EMIT_EVENT, [&highlights](ZQ_WPARAM, ZQ_LPARAM p2) {
+        const auto* event = reinterpret_cast<const ZQEvent*>(p2);
+        if (event && event->code == ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT)
+            ++highlights;
+        return 0;
+    });
+    m_core.answer(MWI_GET_DEALING_PARAM, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = 0;
+        return 0;
+    });
+    zqdChangePos change {};
+    change.session = Session();
+    change.operation = 3;
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SET_POSITION_WIZARD, P(&change), 0), 0);
+    QCoreApplication::sendPostedEvents(m_window);
+    QPointer<Gui::QmlFormDialog> dialog = m_window->GetFormDialog();
+    QVERIFY(dialog);
+    auto* form = qobject_cast<Gui::FormDealWizard*>(dialog->GetForm());
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QQuickItem* note = Find(form, "heldPositionNote");
+    QVERIFY(note);
+    if (held) {
+        QVERIFY(form->GetCurrentInstrument() != shown);
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->property("text").toString().contains(shown->GetAlias()),
+            qPrintable(note->property("text").toString()));
+        QCOMPARE(form->GetInstrumentsModel()->GetIdByText(shown->GetAlias()), -1);
+    } else {
+        QCOMPARE(form->GetCurrentInstrument(), shown);
+        QVERIFY(!note->isVisible());
+    }
+    // The box shows the instrument the wizard opened on.
+    const int row = form->GetInstrumentsModel()->GetIdByText(form->GetCurrentInstrument()->GetAlias());
+    QVERIFY(row >= 0);
+    QCOMPARE(form->GetInstrumentsModel()->GetDefaultCurrentItem(), row);
+    QCOMPARE(highlights, 0);
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+    m_core.answer(MWI_GET_DEALING_PARAM, nullptr);
+    m_core.answer(CORE_EMIT_EVENT, nullptr);
 }
 
 QTEST_MAIN(tst_DealWizard)
