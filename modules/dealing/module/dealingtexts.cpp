@@ -30,7 +30,6 @@ const DefaultTranslation kDealingTexts[] = {
     { "id0159", "A depreciating  %1 rate means that the %2 is depreciating and the %3 is appreciating" },
     { "id0162", "Back" },
     { "id0163", "Next" },
-    { "id0164", "%1 has an open position: change or close it from the Trades panel." },
     { "id0201", ": Position Size" },
     { "id0202",
         "Choose the size of your position. The larger the position size you choose, the higher the risk and "

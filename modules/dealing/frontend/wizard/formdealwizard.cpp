@@ -97,9 +97,13 @@ void FormDealWizard::SetHeldInstrument(const instruments::Item* held)
 {
     QString note;
     if (held) {
-        const QString text = GetModule()->tr("id0164");
-        note = text.contains(QLatin1String("%1")) ? text.arg(held->GetAlias())
-                                                  : held->GetAlias() + QLatin1Char(' ') + text;
+        // A text of the translation files where they have it; its English stands in without them.
+        const char* key = "WizardHeldPosition";
+        const QString text = GetModule()->tr(key);
+        note = (text.isEmpty() || text == QLatin1String(key)
+                ? QStringLiteral("%1 has an open position: change or close it from the Trades panel.")
+                : text)
+                   .arg(held->GetAlias());
     }
     if (note == m_heldNote)
         return;

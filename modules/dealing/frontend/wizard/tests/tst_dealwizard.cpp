@@ -701,8 +701,9 @@ void tst_DealWizard::tradeOpensOnTheChartsInstrument()
     if (held) {
         QVERIFY(form->GetCurrentInstrument() != shown);
         QVERIFY(note->isVisible());
-        QVERIFY2(note->property("text").toString().contains(shown->GetAlias()),
-            qPrintable(note->property("text").toString()));
+        QCOMPARE(note->property("text").toString(),
+            shown->GetAlias()
+                + QStringLiteral(" has an open position: change or close it from the Trades panel."));
         QCOMPARE(form->GetInstrumentsModel()->GetIdByText(shown->GetAlias()), -1);
     } else {
         QCOMPARE(form->GetCurrentInstrument(), shown);
