@@ -308,10 +308,19 @@ double Position::GetMaximalLimit(int sign, double price) const
         }
         basis.setZqIntLot(lot);
         priceFor = [basis, item](double amount) { return basis.CalculatPriceForAmmount(item, amount); };
-    } else {
-        // A cross instrument is converted through a position's own binding, which a new deal lacks.
-        if (item->isCrossInstr())
+    } else if (item->isCrossInstr()) {
+        // Converted through the instrument of its cross quote, as a position of it would be.
+        const CIdsObject* session = Session();
+        const instruments::Item* base = session
+            ? session->GetInstruments().getInstrumentForName(item->GetXQuote().toLatin1().constData(), false)
+            : nullptr;
+        double last = 0;
+        if (!base || !base->getLastValue(instruments::LastValueClose, last) || isZero(last))
             return kLimitInputTop;
+        const double c = base->IsReverce() ? 1 / last : last;
+        const double m = double(lot);
+        priceFor = [m, price, c](double amount) { return price + c * amount / m; };
+    } else {
         const double m = double(lot);
         const bool reversed = item->IsReverce();
         priceFor = [m, price, reversed](

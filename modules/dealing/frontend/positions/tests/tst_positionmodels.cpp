@@ -322,6 +322,8 @@ void tst_PositionModels::maximalLimitsKeepTheOrderAboveZero_data()
         << 2 << 0LL << 1000LL << 110.5 << 999.99 << 11049000.01;
     QTest::newRow("new sold, result in the first currency")
         << 2 << 0LL << -1000LL << 110.5 << 11049000.01 << 999.99;
+    // EUR/GBP converted through GBP/USD at 1.25: bought 1,000 at 0.8500 is worth 1,062.50 dollars.
+    QTest::newRow("new bought cross") << 4 << 0LL << 1000LL << 0.85 << none << 1062.37;
 }
 
 // A limit whose order price would be zero or below can never be reached: the largest one the
@@ -332,6 +334,10 @@ void tst_PositionModels::maximalLimitsKeepTheOrderAboveZero()
     QFETCH(qlonglong, open);
     QFETCH(qlonglong, lot);
     QFETCH(double, price);
+    if (instrument == 4) {
+        InstrumentsWithCross(*m_session);
+        Quote(*m_session, 3, 1.25);
+    }
     std::unique_ptr<Model::Position> model;
     if (open != 0) {
         Positions(*m_session, EurPosition(open));
