@@ -17,6 +17,7 @@
 #include "common/text/base64.h"
 #include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
+#include "framework/api/frameworkmessages.h"
 #include "framework/l10n/ctranslatemanager.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/levels/propertymanager.h"
@@ -53,6 +54,7 @@
 #include <QSslConfiguration>
 #include <QUrl>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -333,8 +335,8 @@ int CIdsModule::DoCoreReciveEvent(const ZQEvent& event)
                 m_windows.StartDelaySwitchLevel(
                     event.receiverObject, static_cast<mwiCheckItemLevel*>(event.data));
             return 0;
-        // With no dealing window nobody highlights the instrument.
         case ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT:
+            return EHighlightActiveInstrument(event);
         default:
             return 0;
         }
@@ -348,6 +350,20 @@ int CIdsModule::DoCoreReciveEvent(const ZQEvent& event)
         LogThrow(nullptr);
         return 1;
     }
+}
+
+int CIdsModule::EHighlightActiveInstrument(const ZQEvent& event)
+{
+    if (!event.data || event.length < int(sizeof(coreHighlightInstrument)))
+        return 1;
+    coreHighlightInstrument highlight;
+    std::memcpy(static_cast<void*>(&highlight), event.data, sizeof highlight);
+    // The module's own highlights come back too: only another module's choice is the chart's.
+    if (highlight.eventInterface == GetEventInterface())
+        return 0;
+    m_highlightedInstrument = Common::FixedUtf16Text(
+        reinterpret_cast<const char*>(&highlight) + offsetof(coreHighlightInstrument, instrument), 255);
+    return 0;
 }
 
 int CIdsModule::EGameModeOn(const ZQEvent& event)

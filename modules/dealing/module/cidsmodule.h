@@ -130,6 +130,8 @@ public:
     QWidget* getMainWindowHandle() override;
     bool IsWizardDeal() const;
     bool IsSimpleDeal() const;
+    // The identifier of the instrument another module (the chart) last highlighted; empty before.
+    const QString& GetHighlightedInstrument() const { return m_highlightedInstrument; }
     void GetProxyData(mwiProxyState& out) const;
     int AttShowPageFromMain(const QString& name) const;
     // The modal "please login" message of the session, over the parent (none for null).
@@ -204,6 +206,7 @@ private:
     int ToWindows(unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2);
     // Answers the exception in flight: logged, 0 for a dealing failure, else 1.
     int Failed(unsigned message);
+    int EHighlightActiveInstrument(const ZQEvent& event);
     int EGameModeOn(const ZQEvent& event);
     int EGameModeOff(const ZQEvent& event);
     void StartIdsModule();
@@ -223,6 +226,7 @@ private:
     AddressServer m_registrationServers;
     int m_mode = NormalMode;
     void* m_highlightEvent = nullptr;
+    QString m_highlightedInstrument;
     void* m_dealingEvent = nullptr;
     std::unique_ptr<csmWWWData> m_site;
     std::unique_ptr<csmNameGetAccountData> m_account;

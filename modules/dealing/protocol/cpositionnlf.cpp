@@ -332,12 +332,13 @@ void CPositionNlf::CalculatProfit(bool& changed)
     double last = 0;
     if (!item || !item->getLastValue(instruments::LastValueClose, last))
         return;
+    // At the price a close would be dealt at: the quote rounded to the instrument's digits.
+    const int precision = item->GetPrecision();
     double profit = m_profit;
-    CalculatProfitValue(last, profit);
+    CalculatProfitValue(Common::RoundDouble(last, precision), profit);
     m_profit = Common::RoundDouble(profit, 2);
     if (!item->isCrossInstr())
         return;
-    const int precision = item->GetPrecision();
     auto update = [&](const Limit& limit, double amount, double& stored) {
         if (limit.state != 1)
             return;

@@ -261,9 +261,8 @@ void tst_TradeRun::tradesThroughTheWindows()
     QCOMPARE(
         received.filter(QRegularExpression(QStringLiteral("^press .* open before none enabled 1$"))).size(),
         7);
-    // With no row chosen the first deal's Close Position asks for one.
-    QVERIFY2(received.contains(QStringLiteral("pressed Close Position after deal EUR opened Gui::FormMessage "
-                                              "saying Select position from list to do this operation...")),
+    // The first deal's row is selected once its confirmation has closed: Close Position acts on it.
+    QVERIFY2(received.contains(QStringLiteral("pressed Close Position after deal EUR opened Gui::FormClose")),
         qPrintable(presses.join('\n')));
     QVERIFY2(received.contains(QStringLiteral("pressed Trade after close AUD opened Gui::FormDeal")),
         qPrintable(presses.join('\n')));
@@ -274,6 +273,7 @@ void tst_TradeRun::tradesThroughTheWindows()
     // trips by the sum of the totals.
     const double start = Number(ZqTest::FixtureValue(received, QStringLiteral("panel money ")));
     double totalSum = 0;
+    int held = 0;
     QList<double> balances;
     QStringList closes;
     for (const char* name : { "GBP", "EUR", "AUD" }) {
@@ -312,7 +312,24 @@ void tst_TradeRun::tradesThroughTheWindows()
         totalSum += total;
         balances << after;
         closes << instrument;
+        // The form's Total read at the click is what the close booked, when the close was dealt at
+        // the price on the button (the replay moves each price a few times a minute, so the fill
+        // may rarely come at the next one).
+        const QStringList shown = ZqTest::FixtureValue(
+            received, QStringLiteral("close form total ") + instrument + QLatin1Char(' '))
+                                      .split(QLatin1Char('|'));
+        QCOMPARE(shown.size(), 2);
+        const double clicked = Number(shown.at(1));
+        const double filled = Number(figures.at(0).section(QStringLiteral(" at "), -1));
+        QVERIFY2(clicked > 0 && filled > 0, qPrintable(shown.join('|') + QLatin1Char(' ') + figures.at(0)));
+        if (qAbs(clicked - filled) < 1e-9) {
+            QVERIFY2(qAbs(Number(shown.at(0)) - total) < 0.005,
+                qPrintable(QStringLiteral("%1 form %2 booked %3")
+                               .arg(instrument, shown.join('|'), figures.join('|'))));
+            ++held;
+        }
     }
+    QVERIFY2(held >= 2, qPrintable(QStringLiteral("%1 of 3 closes at the button's price").arg(held)));
     QVERIFY2(qAbs(balances.last() - start - totalSum) < 0.005,
         qPrintable(QStringLiteral("%1 %2 %3").arg(start).arg(balances.last()).arg(totalSum)));
 

@@ -7,11 +7,13 @@
 #include "modules/dealing/protocol/cchangeposnlf.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 ExBaseClient::ExBaseClient(Deal::DealSession* session)
     : m_session(session)
@@ -59,10 +61,30 @@ bool ExBaseClient::CheckConnectionForMakingDeal()
     return false;
 }
 
-void ExBaseClient::HighlightCreatedPositionsInstrument(WORK_DEAL_OPEARTION operation)
+void ExBaseClient::HighlightCreatedPositionsInstrument(
+    WORK_DEAL_OPEARTION operation, const QString& identifier)
 {
-    if (operation != WorkDealClose && m_dealParams.GetInstrument())
-        m_session->SetActivePosition(m_dealParams.GetInstrument()->GetIdentifier());
+    if (operation != WorkDealClose && !identifier.isEmpty())
+        m_session->SetActivePosition(identifier);
+}
+
+void ExBaseClient::ShowDealConfirmation(const CChangePosNlf& change)
+{
+    // Kept by value: another deal may start while the confirmation is open.
+    const WORK_DEAL_OPEARTION operation = m_dealOperation;
+    const instruments::Item* item = m_dealParams.GetInstrument();
+    const QString identifier = item ? item->GetIdentifier() : QString();
+    const std::shared_ptr<const CPositionNlf> snapshot
+        = m_snapshot ? std::make_shared<const CPositionNlf>(*m_snapshot) : nullptr;
+    const QPointer<ExBaseClient> self(this);
+    m_session->ShowConfirmation(
+        operation == WorkDealClose ? Deal::ConfirmationForm::Close : Deal::ConfirmationForm::Deal, change,
+        operation, [self, operation, identifier, snapshot, change] {
+            if (!self)
+                return;
+            self->HighlightCreatedPositionsInstrument(operation, identifier);
+            self->ShowRegistrationRequest(operation, snapshot.get(), change);
+        });
 }
 
 void ExBaseClient::UpdatePositionTotalCommission()

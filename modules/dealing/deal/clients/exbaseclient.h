@@ -45,7 +45,8 @@ public:
 
     void ShowErrorDialog(const QString& text, int code, int status, const QString& title);
     bool CheckConnectionForMakingDeal();
-    void HighlightCreatedPositionsInstrument(WORK_DEAL_OPEARTION operation);
+    // The instrument's row becomes the window's active position, unless the deal closed it.
+    void HighlightCreatedPositionsInstrument(WORK_DEAL_OPEARTION operation, const QString& identifier);
     // A copy of the account's position on the deal's instrument, taken when a deal starts.
     void UpdatePositionTotalCommission();
     const CPositionNlf* GetPositionSnapshot() const { return m_snapshot.get(); }
@@ -71,6 +72,9 @@ private slots:
     void OnCancelDelayTimeout();
 
 protected:
+    // The confirmation of the deal in flight; the highlight and the registration request follow
+    // once it has been closed, when the position list it waited for shows the deal.
+    void ShowDealConfirmation(const CChangePosNlf& change);
     // The deal's lot magnitude and identifier in a notice record.
     void FillNoticeHead(int64_t& lot, char* identifier) const;
     uint8_t Direction() const;

@@ -178,11 +178,7 @@ void ExInstantClient::MyChangePosition(const CChangePosNlf& change)
     m_session->InstantExecuteProcessed(change.getProcessId(), change.getInstrId());
     if (!item)
         return;
-    m_session->ShowConfirmation(
-        m_dealOperation == WorkDealClose ? Deal::ConfirmationForm::Close : Deal::ConfirmationForm::Deal,
-        change, m_dealOperation);
-    HighlightCreatedPositionsInstrument(m_dealOperation);
-    ShowRegistrationRequest(m_dealOperation, GetPositionSnapshot(), change);
+    ShowDealConfirmation(change);
 }
 
 void ExInstantClient::MyPositionReject(const CReject& reject)

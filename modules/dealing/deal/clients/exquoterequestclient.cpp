@@ -182,11 +182,7 @@ void ExQuoteRequestClient::PositionChanged(const CChangePosNlf& change)
     EmitDealingConfirmNotify(DealingRequestTypes::Confirm);
     emit QuoteRequestConfirmed(change);
     m_session->InstantExecuteProcessed(change.getProcessId(), change.getInstrId());
-    m_session->ShowConfirmation(
-        m_dealOperation == WorkDealClose ? Deal::ConfirmationForm::Close : Deal::ConfirmationForm::Deal,
-        change, m_dealOperation);
-    HighlightCreatedPositionsInstrument(m_dealOperation);
-    ShowRegistrationRequest(m_dealOperation, GetPositionSnapshot(), change);
+    ShowDealConfirmation(change);
 }
 
 void ExQuoteRequestClient::OnOrderChanged(const CChangePosNlf& changedOrderData)

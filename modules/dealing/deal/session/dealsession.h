@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 
 class CIdsPacket;
 class CChangePosNlf;
@@ -103,8 +104,9 @@ public:
     // The window: modal messages and confirmations, the not-working-time event 64028, the
     // deal form, and closing the forms that are not processing a deal.
     virtual void ShowMessage(const DealMessage& message) = 0;
-    virtual void ShowConfirmation(
-        ConfirmationForm form, const CChangePosNlf& change, WORK_DEAL_OPEARTION operation)
+    // `closed` runs once the confirmation has been closed (not at all when the window went).
+    virtual void ShowConfirmation(ConfirmationForm form, const CChangePosNlf& change,
+        WORK_DEAL_OPEARTION operation, std::function<void()> closed = {})
         = 0;
     virtual void PostNotWorkingTime(const QString& text, int code) = 0;
     virtual void ShowDealDialog(const Properties& properties, const instruments::Item* instrument) = 0;

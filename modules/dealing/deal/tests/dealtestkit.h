@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -160,9 +161,20 @@ public:
         noticeRecords << (record ? QByteArray(static_cast<const char*>(record), int(size)) : QByteArray());
     }
     void ShowMessage(const Deal::DealMessage& message) override { messages.push_back(message); }
-    void ShowConfirmation(Deal::ConfirmationForm form, const CChangePosNlf&, WORK_DEAL_OPEARTION) override
+    void ShowConfirmation(Deal::ConfirmationForm form, const CChangePosNlf&, WORK_DEAL_OPEARTION,
+        std::function<void()> closed) override
     {
         confirmations << int(form);
+        openConfirmations.push_back(std::move(closed));
+    }
+    // The user closes the confirmations shown so far, oldest first.
+    void CloseConfirmations()
+    {
+        std::vector<std::function<void()>> open;
+        open.swap(openConfirmations);
+        for (const std::function<void()>& closed : open)
+            if (closed)
+                closed();
     }
     void PostNotWorkingTime(const QString& text, int code) override { notWorking << qMakePair(text, code); }
     void ShowDealDialog(const Deal::Properties&, const instruments::Item* instrument) override
@@ -208,6 +220,8 @@ public:
     int formsClosed = 0;
     int longWaits = 0;
     int registrationRequests = 0;
+    // What each confirmation shown and not yet closed runs when it closes.
+    std::vector<std::function<void()>> openConfirmations;
     QList<QPair<int, int>> processed;
     QList<int> cancels;
     QList<int> notices;

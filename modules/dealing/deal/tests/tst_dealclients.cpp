@@ -220,6 +220,9 @@ void tst_DealClients::instantConfirmation()
     QCOMPARE(int(confirm.direction), int(DealSell));
     QCOMPARE(f.session.defaultMultiplier, 1500LL);
     QCOMPARE(f.session.confirmations, QList<int> { int(Deal::ConfirmationForm::Deal) });
+    // The new row is selected once the confirmation has been closed, not while it shows.
+    QVERIFY(f.session.activePositions.isEmpty());
+    f.session.CloseConfirmations();
     QCOMPARE(f.session.activePositions, QStringList { QStringLiteral("EUR/USD") });
     // The confirm notice leaves the extended state at the process notice.
     QCOMPARE(client.GetExtendedDealingState(), DealingRequestTypes::Process);
@@ -770,6 +773,10 @@ void tst_DealClients::exactCloseAsksTemporaryAccountToRegister()
     emit f.session.Signals()->PositionChange(
         CChangePosNlf::FromXmlDeal(closed, instant ? 41 : client.GetDealParams().GetProcessId()));
     QCOMPARE(f.session.confirmations.size(), 1);
+    // Both follow the confirmation: nothing while it is open.
+    QCOMPARE(f.session.registrationRequests, 0);
+    QVERIFY(f.session.activePositions.isEmpty());
+    f.session.CloseConfirmations();
     QCOMPARE(f.session.registrationRequests, requests);
     // An exact close selects no position; any other deal selects its instrument.
     QCOMPARE(f.session.activePositions.size(), operation == WorkDealClose ? 0 : 1);

@@ -254,8 +254,8 @@ void WindowDealSession::ShowMessage(const DealMessage& message)
         LogTypeError, LogLevel5, QStringLiteral("%1 (%2)").arg(message.text).arg(message.code));
 }
 
-void WindowDealSession::ShowConfirmation(
-    ConfirmationForm form, const CChangePosNlf& change, WORK_DEAL_OPEARTION operation)
+void WindowDealSession::ShowConfirmation(ConfirmationForm form, const CChangePosNlf& change,
+    WORK_DEAL_OPEARTION operation, std::function<void()> closed)
 {
     if (!m_window)
         return;
@@ -271,7 +271,7 @@ void WindowDealSession::ShowConfirmation(
     if (!window)
         return;
     const QPointer<CIdsObject> session = m_session;
-    const auto show = [window, session, form, change, operation, hasPosition, before, deal] {
+    const auto show = [window, session, form, change, operation, hasPosition, before, deal, closed] {
         if (!window || !session)
             return;
         const CPositionNlf* position = hasPosition ? &before : nullptr;
@@ -290,6 +290,8 @@ void WindowDealSession::ShowConfirmation(
             break;
         }
         Gui::DialogPresenter::ExecOwned(new Gui::ResizableQmlFormDialog(window, page));
+        if (window && session && closed)
+            closed();
     };
     // Shown from the event loop: the client that confirmed is still on the stack.
     const auto post = [window, show] {

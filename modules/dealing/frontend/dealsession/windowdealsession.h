@@ -54,8 +54,8 @@ public:
     void setCancelOperation() override;
     void EmitDealingNotify(DealingRequestTypes kind, const void* record, size_t size) override;
     void ShowMessage(const DealMessage& message) override;
-    void ShowConfirmation(
-        ConfirmationForm form, const CChangePosNlf& change, WORK_DEAL_OPEARTION operation) override;
+    void ShowConfirmation(ConfirmationForm form, const CChangePosNlf& change, WORK_DEAL_OPEARTION operation,
+        std::function<void()> closed = {}) override;
     void PostNotWorkingTime(const QString& text, int code) override;
     void ShowDealDialog(const Properties& properties, const instruments::Item* instrument) override;
     void CloseNotProcessedDealingForms() override;

@@ -2,6 +2,7 @@
 
 #include "common/numbers/moneysystemstring.h"
 #include "common/numbers/numbers.h"
+#include "framework/module/cmodule.h"
 #include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/texts/positiondescription.h"
@@ -60,11 +61,27 @@ void ExecutedOrdersModelItem::ClosePosition()
     m_open = false;
 }
 
+QString ExecutedOrdersModelItem::Description() const
+{
+    QString text = IdsModule::GetPositionDescription(m_position);
+    // The price the order closed it at, in points of the record's digits.
+    const double closed = m_position.getSlClRate();
+    if (text.isEmpty() || !(closed > 0))
+        return text;
+    const int digits = m_position.getNumDigits() > 0 ? m_position.getNumDigits()
+                                                     : m_position.getInstrument()->GetPrecision();
+    const double price = Common::RoundDouble(closed * std::pow(10.0, -digits), digits);
+    const CModule* module = GetModule();
+    const auto tr = [module](const char* key) { return module ? module->tr(key) : QString::fromLatin1(key); };
+    return text + QStringLiteral(". ") + tr("id0762") + QLatin1Char(' ') + tr("id0809") + QLatin1Char(' ')
+        + QString::number(price, 'f', digits);
+}
+
 void ExecutedOrdersModelItem::UpdatePosition()
 {
     if (!m_position.getInstrument())
         return;
-    setDescription(IdsModule::GetPositionDescription(m_position));
+    setDescription(Description());
     const double profit = m_position.getTpClRate();
     setProfitLoss(Amount(profit));
     double payback = 0;

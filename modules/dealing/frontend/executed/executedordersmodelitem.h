@@ -59,6 +59,9 @@ public slots:
     void setResult(QString value);
 
 private:
+    // The trade and, when the record has it, the price that closed it.
+    QString Description() const;
+
     CIdsObject* m_session;
     CPositionNlf m_position;
     bool m_open = true;

@@ -10,13 +10,18 @@
 #include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/texts/positiondescription.h"
 
+#include <QLocale>
+
 #include <cmath>
+#include <functional>
 
 namespace Model {
 
 namespace {
 
 constexpr double kPositionEpsilon = 2.220446049250313e-16;
+// The largest amount the limit inputs take.
+constexpr double kLimitInputTop = 100000000.0;
 
 bool isZero(double value)
 {
@@ -241,8 +246,12 @@ void Position::Update()
 
 void Position::QuoteChanged(const coreCalcDpa& quote)
 {
-    setPrice(quote.close);
-    UpdateInfoByPrice(quote.close);
+    // A deal goes out at the quote rounded to the instrument's digits (the deal's rate): the
+    // figures the form shows are worked out at that price, so that the deal books them.
+    const double price
+        = m_instrument ? Common::RoundDouble(quote.close, m_instrument->GetPrecision()) : quote.close;
+    setPrice(price);
+    UpdateInfoByPrice(price);
     UpdateInstrumentReadyState(quote);
 }
 
@@ -270,6 +279,69 @@ void Position::UpdateInfoByPrice(double price)
     UpdatePlAndReturnCommission(Common::RoundDouble(pl, 2));
     setMinProfitLimit(GetMinimalLimitByType(ProfitLimit, pl));
     setMinLossLimit(GetMinimalLimitByType(LossLimit, pl));
+    const double maxProfit = GetMaximalLimit(1, price);
+    const double maxLoss = GetMaximalLimit(-1, price);
+    if (maxProfit != m_maxProfitLimit || maxLoss != m_maxLossLimit) {
+        m_maxProfitLimit = maxProfit;
+        m_maxLossLimit = maxLoss;
+        emit maxLimitsChanged();
+    }
+}
+
+double Position::GetMaximalLimit(int sign, double price) const
+{
+    const instruments::Item* item = m_instrument;
+    if (!item || isZero(price))
+        return kLimitInputTop;
+    // The position the limits will sit on: the open one with the form's lot added, or the new one.
+    const long long lot = (m_hasPosition ? m_position.getLot() : 0) + lotValue();
+    if (lot == 0)
+        return kLimitInputTop;
+    const int precision = item->GetPrecision();
+    std::function<double(double)> priceFor;
+    if (m_hasPosition) {
+        CPositionNlf basis = m_position;
+        // A reversal opens the rest at the price of the deal.
+        if ((lot > 0) != (m_position.getLot() > 0)) {
+            basis.setRate(price * std::pow(10.0, basis.getNumDigits()));
+            basis.setSummVal(0);
+        }
+        basis.setZqIntLot(lot);
+        priceFor = [basis, item](double amount) { return basis.CalculatPriceForAmmount(item, amount); };
+    } else if (item->isCrossInstr()) {
+        // Converted through the instrument of its cross quote, as a position of it would be.
+        const CIdsObject* session = Session();
+        const instruments::Item* base = session
+            ? session->GetInstruments().getInstrumentForName(item->GetXQuote().toLatin1().constData(), false)
+            : nullptr;
+        double last = 0;
+        if (!base || !base->getLastValue(instruments::LastValueClose, last) || isZero(last))
+            return kLimitInputTop;
+        const double c = base->IsReverce() ? 1 / last : last;
+        const double m = double(lot);
+        priceFor = [m, price, c](double amount) { return price + c * amount / m; };
+    } else {
+        const double m = double(lot);
+        const bool reversed = item->IsReverce();
+        priceFor = [m, price, reversed](
+                       double amount) { return reversed ? price + amount / m : price * m / (m - amount); };
+    }
+    const double unit = std::pow(10.0, -precision) * (1 - 1e-9);
+    const auto reachable = [&](long long cents) {
+        const double at = priceFor(sign * double(cents) / 100);
+        return std::isfinite(at) && at >= unit;
+    };
+    const long long top = static_cast<long long>(kLimitInputTop * 100);
+    if (reachable(top))
+        return kLimitInputTop;
+    // The order price moves one way with the amount: the last cent whose price is reachable.
+    long long low = 0;
+    long long high = top;
+    while (high - low > 1) {
+        const long long middle = low + (high - low) / 2;
+        (reachable(middle) ? low : high) = middle;
+    }
+    return double(low) / 100;
 }
 
 void Position::UpdatePlAndReturnCommission(double plValue)
@@ -325,6 +397,9 @@ QString Position::HightlightUSD(QString string)
 
 QString Position::RoundLotValue(QString lotValue)
 {
+    // A size with a fraction stays as typed, for its field to refuse it: "2.5" is not 25.
+    if (lotValue.contains(QLocale::system().decimalPoint()))
+        return lotValue;
     const long long lot = ConversionModel::ToLongLong(lotValue);
     const long long rounded = MathRoundLotByStep(m_instrument, double(lot));
     return ConversionModel::ToSystemUngroupedString(rounded < 0 ? -rounded : rounded);

@@ -25,6 +25,9 @@ class ProcessingForm;
 class Position : public PositionModelProperties
 {
     Q_OBJECT
+    // The largest limits whose order price stays above zero: a limit beyond them is never reached.
+    Q_PROPERTY(double maxProfitLimit READ maxProfitLimit NOTIFY maxLimitsChanged)
+    Q_PROPERTY(double maxLossLimit READ maxLossLimit NOTIFY maxLimitsChanged)
 public:
     enum LimitType { LossLimit = 0, ProfitLimit = 1 };
 
@@ -60,9 +63,15 @@ public:
     double UpdateReturnComission(bool usePl, double plValue);
     void UpdatePlAndReturnCommission(double plValue);
     void UpdateInstrumentReadyState(const coreCalcDpa& quote);
+    double maxProfitLimit() const { return m_maxProfitLimit; }
+    double maxLossLimit() const { return m_maxLossLimit; }
+    // The largest amount the position of the form, worked out at `price`, can gain (`sign` 1) or
+    // lose (-1) with its order price at least one price unit; the inputs' top when nothing bounds it.
+    double GetMaximalLimit(int sign, double price) const;
 
 signals:
     void positionInstrumentChanged();
+    void maxLimitsChanged();
 
 public slots:
     QString HightlightUSD(QString string);
@@ -86,6 +95,8 @@ private:
     CPositionNlf m_position;
     const instruments::Item* m_instrument = nullptr;
     QPointer<const instruments::Item> m_connected[3];
+    double m_maxProfitLimit = 0;
+    double m_maxLossLimit = 0;
 };
 
 } // namespace Model

@@ -15,7 +15,10 @@
 
 #include "framework/module/moduleexports.h"
 
+#include <QLocale>
 #include <QQmlContext>
+
+#include <algorithm>
 
 namespace Gui {
 
@@ -23,6 +26,14 @@ namespace {
 
 // An instant deal of the wizard has no actual-price choice.
 constexpr int kWizardMarketRange = 5;
+
+// A text of the table with its size in place.
+QString WithLot(const char* key, long long lot)
+{
+    const QString text = GetModule()->tr(key);
+    const QString size = Model::ConversionModel::ToString(lot);
+    return text.contains(QLatin1String("%1")) ? text.arg(size) : text + QLatin1Char(' ') + size;
+}
 
 } // namespace
 
@@ -82,6 +93,24 @@ void FormDealWizard::setInstrumentAlias(const QString& value)
     emit instrumentAliasChanged();
 }
 
+void FormDealWizard::SetHeldInstrument(const instruments::Item* held)
+{
+    QString note;
+    if (held) {
+        // A text of the translation files where they have it; its English stands in without them.
+        const char* key = "WizardHeldPosition";
+        const QString text = GetModule()->tr(key);
+        note = (text.isEmpty() || text == QLatin1String(key)
+                ? QStringLiteral("%1 has an open position: change or close it from the Trades panel.")
+                : text)
+                   .arg(held->GetAlias());
+    }
+    if (note == m_heldNote)
+        return;
+    m_heldNote = note;
+    emit heldPositionNoteChanged();
+}
+
 QString FormDealWizard::GetProfitLimitWizardDescription() const
 {
     const Model::Position* model = GetPositionModel();
@@ -119,17 +148,44 @@ void FormDealWizard::UpdateLotValue()
     model->setLotValue(RoundLotByStep(GetLotInfoDeliverer(), model->lotValue()));
 }
 
+QString FormDealWizard::GetLotWarning(QString text, long long minimal, long long maximal) const
+{
+    const QLocale system = QLocale::system();
+    text.remove(system.groupSeparator()).remove(QLatin1Char(' '));
+    if (text.isEmpty())
+        return QString();
+    const IdsModule::LotInfoDeliverer* lots = GetLotInfoDeliverer();
+    const long long step = lots && lots->GetStepLot() > 0 ? lots->GetStepLot() : 1;
+    bool whole = true;
+    for (const QChar c : text)
+        whole = whole && c.isDigit();
+    bool ok = false;
+    const long long lot = whole ? text.toLongLong(&ok) : 0;
+    // A point or any other sign is no size: "2.5" is not read as 25.
+    if (!whole)
+        return WithLot("id0010", step);
+    if (!ok || lot > maximal)
+        return WithLot("id0972", maximal);
+    if (lot < minimal || lot <= 0)
+        return WithLot("id0971", std::max(minimal, step));
+    if (lot % step != 0)
+        return WithLot("id0010", step);
+    return QString();
+}
+
 void FormDealWizard::OnCurrentInstrumentChanged(const QString& alias)
 {
     CIdsObject* session = Session();
     const instruments::Item* item
         = session ? session->GetInstruments().GetInstrumentForAlias(alias) : nullptr;
     Model::Position* model = GetPositionModel();
-    if (item && item != model->GetCurrentInstrument())
+    // The box showing the instrument the wizard opened on changes nothing: the chart stays.
+    const bool changed = item && item != model->GetCurrentInstrument();
+    if (changed)
         model->SetInstrument(item);
     UpdateInstrumentName();
     UpdadeDealDetailedDescription();
-    if (ids::IdsModuleServices* module = ids::IdsModuleServices::Instance())
+    if (ids::IdsModuleServices* module = ids::IdsModuleServices::Instance(); module && changed)
         module->EmitHighlightActiveInstrument(item);
 }
 

@@ -25,6 +25,8 @@ class FormDealWizard : public BaseMakingDealForm
         QString instrumentName READ instrumentName WRITE setInstrumentName NOTIFY instrumentNameChanged)
     Q_PROPERTY(
         QString instrumentAlias READ instrumentAlias WRITE setInstrumentAlias NOTIFY instrumentAliasChanged)
+    // Why an instrument the user looks at is not offered: it has a position; empty otherwise.
+    Q_PROPERTY(QString heldPositionNote READ heldPositionNote NOTIFY heldPositionNoteChanged)
 public:
     FormDealWizard(CIdsObject* session, const instruments::Item* instrument, ExInstantClient* instant,
         ExQuoteRequestClient* quote);
@@ -38,6 +40,10 @@ public:
     void setInstrumentName(const QString& value);
     void setInstrumentAlias(const QString& value);
 
+    QString heldPositionNote() const { return m_heldNote; }
+    // The chart's instrument, which has a position the wizard does not offer; null for none.
+    void SetHeldInstrument(const instruments::Item* held);
+
     Model::InstrumentsListModel* GetInstrumentsModel() const { return m_instruments; }
     Model::SliderDivisionsModel* GetSliderDivisionsModel() const { return m_slider; }
 
@@ -46,6 +52,7 @@ signals:
     void dealDetailedDescriptionChanged();
     void instrumentNameChanged();
     void instrumentAliasChanged();
+    void heldPositionNoteChanged();
 
 public slots:
     QString GetProfitLimitWizardDescription() const;
@@ -55,6 +62,9 @@ public slots:
     long long GetDefaultLotValue() const;
     // The position model's lot rounded to the instrument's lot step.
     void UpdateLotValue();
+    // Why the typed size cannot be dealt as it stands, empty when it can: not a whole multiple of
+    // the instrument's lot step, or outside the bounds.
+    QString GetLotWarning(QString text, long long minimal, long long maximal) const;
     void OnCurrentInstrumentChanged(const QString& alias);
     void OnDealDirectionChanged();
 
@@ -69,6 +79,7 @@ private:
     QString m_detailedDescription;
     QString m_instrumentName;
     QString m_instrumentAlias;
+    QString m_heldNote;
     Model::InstrumentsListModel* m_instruments = nullptr;
     Model::SliderDivisionsModel* m_slider = nullptr;
 };

@@ -151,7 +151,8 @@ public:
     void ShowDealDialog(const Deal::Properties& properties, const instruments::Item* item) override;
     void ShowDealDialog(
         const CPositionNlf* position, const instruments::Item* item, bool useSelection) override;
-    void ShowWizardDialog(const instruments::Item* item);
+    // `held`: the chart's instrument, which has a position the wizard cannot open; it says so.
+    void ShowWizardDialog(const instruments::Item* item, const instruments::Item* held = nullptr);
     void ShowChangeDialog(const CPositionNlf* position) override;
     void ShowChangePositionDialog(const CPositionNlf* position);
     void ShowCloseDialog(const CPositionNlf* position) override;

@@ -201,7 +201,19 @@ void CWidgetIdsStandart::ShowPositionDialog(const CPositionNlf* position, const 
             return;
         }
     } else if (m_module && m_module->IsWizardDeal() && !m_session->IsIdsBusy()) {
-        ShowWizardDialog(instrument);
+        // A new deal opens on the chart's instrument when it has no position; when it has one, the
+        // wizard opens on another and says why.
+        const instruments::Item* held = nullptr;
+        if (checkNewDeal) {
+            const QByteArray name = m_module->GetHighlightedInstrument().toLatin1();
+            const instruments::Item* chart
+                = name.isEmpty() ? nullptr : m_session->getInstrumentForName(name.constData(), false);
+            if (chart && !positions.isExistPosition(chart->GetId()))
+                instrument = chart;
+            else
+                held = chart;
+        }
+        ShowWizardDialog(instrument, held);
         return;
     }
     ShowDealDialog(position, instrument, checkNewDeal);
@@ -227,7 +239,7 @@ void CWidgetIdsStandart::ShowDealDialog(const CPositionNlf*, const instruments::
     ShowForm(new Gui::FormDeal(m_session.get(), item, instant, quote));
 }
 
-void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item)
+void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item, const instruments::Item* held)
 {
     const bool noMargin = !(m_session->GetAvailableMargin() > 0);
     const bool notEnough
@@ -247,7 +259,9 @@ void CWidgetIdsStandart::ShowWizardDialog(const instruments::Item* item)
     }
     ExInstantClient* instant = m_deal ? m_deal->GetInstantClient() : nullptr;
     ExQuoteRequestClient* quote = m_deal ? m_deal->GetQuoteRequestClient() : nullptr;
-    ShowForm(new Gui::FormDealWizard(m_session.get(), item, instant, quote));
+    auto* wizard = new Gui::FormDealWizard(m_session.get(), item, instant, quote);
+    wizard->SetHeldInstrument(held);
+    ShowForm(wizard);
 }
 
 bool CWidgetIdsStandart::ResolvePosition(const CPositionNlf*& position)

@@ -39,6 +39,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -100,6 +101,7 @@ private slots:
     void limitRejects();
     void positionGoneBeforeThePress();
     void limitsAreChangedOnTheServer();
+    void limitsThePositionCannotReachAreRefused();
     void positionIsClosedWhole();
     void changePositionTabs();
     void windowOpensTheForms_data();
@@ -467,6 +469,51 @@ void tst_PositionForms::limitsAreChangedOnTheServer()
         Session()->GetPosition(item->GetId(), position) && position.getLimitTPState() != 0, 20000);
     QCOMPARE(position.getLimitTP().value, int64_t(5000));
     QCOMPARE(position.getLimitSLState(), 0);
+}
+
+// Change Limits on a bought position: a stop loss larger than the position is worth would put the
+// order below zero; the form keeps its button off and the line under the field names the range.
+void tst_PositionForms::limitsThePositionCannotReachAreRefused()
+{
+    const instruments::Item* item = Instrument(0);
+    Quote(item, 1.10000);
+    CPositionNlf position;
+    if (!Session()->GetPosition(item->GetId(), position))
+        Open(item, 30000, position);
+    QVERIFY(position.getLot() > 0);
+    auto* form = new Gui::FormLimit(&position, Session(), Quotes());
+    Gui::ResizableQmlFormDialog dialog(m_window, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QQuickItem* loss = Find(form, "lossInput");
+    Click(form, ZqTest::FindQuickItem(loss, QStringLiteral("setLimit")));
+    QQuickItem* field = ZqTest::FindQuickItem(
+        ZqTest::FindQuickItem(loss, QStringLiteral("limitValue")), QStringLiteral("input"));
+    QVERIFY(field);
+    QQuickItem* change = Find(form, "changeButton");
+    QQuickItem* line = ZqTest::FindQuickItem(loss, QStringLiteral("minimum"));
+    // The position's value at its open rate, less one point: the stop's price stays above zero.
+    const double value = position.getRate() * double(position.getLot());
+    const double top
+        = std::floor((position.getRate() - 0.0001) * double(position.getLot()) * 100 + 1e-6) / 100;
+    struct Case
+    {
+        QString typed;
+        bool accepted;
+    };
+    for (const Case& c :
+        { Case { QString::number(value + 1000, 'f', 0), false }, Case { QStringLiteral("5000000"), false },
+            Case { QString::number(std::floor(top / 2), 'f', 0), true } }) {
+        Click(form, field);
+        QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form, c.typed);
+        QTRY_COMPARE(change->isEnabled(), c.accepted);
+        const QString text = line->property("text").toString();
+        const QString range = GetModule()->tr("id0464") + QLatin1Char(' ')
+            + Model::ConversionModel::ToSystemString(top, 2, false, true);
+        QVERIFY2(text.contains(range) != c.accepted, qPrintable(c.typed + QLatin1String(": ") + text));
+    }
+    form->CloseForm();
 }
 
 void tst_PositionForms::positionIsClosedWhole()

@@ -1,14 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// No limit or a limit in dollars, with the minimum under the field; a limit below the minimum is
-// bad and points at the trading regulations.
+// No limit or a limit in dollars, with the minimum under the field; a limit below the minimum or
+// above the maximum (the amount whose order price would reach zero) is bad: the line then names
+// the allowed range and points at the trading regulations.
 Column {
     id: limit
 
     property string noLimitText: ""
     property string limitText: ""
     property double minimum: 0
+    property double maximum: topValue
+    readonly property double topValue: 100000000.0
     property bool isWithoutLimit: true
     property alias value: valueField.text
     property bool busy: false
@@ -20,7 +23,12 @@ Column {
 
     function money(text) { return conversionModel ? conversionModel.ToDouble(text) : Number(text) }
     function checkBad() {
-        isBad = limitChoice.checked && Math.round(money(valueField.text) * 100) < Math.round(minimum * 100)
+        var cents = Math.round(money(valueField.text) * 100)
+        isBad = limitChoice.checked && (!valueField.isValidInput || cents < Math.round(minimum * 100)
+            || cents > Math.round(Math.min(maximum, topValue) * 100))
+    }
+    function amountText(amount) {
+        return conversionModel ? conversionModel.ToSystemString(amount, 2, false, true) : amount.toFixed(2)
     }
     function load(withoutLimit, amount) {
         noLimitChoice.checked = withoutLimit
@@ -31,6 +39,7 @@ Column {
 
     spacing: 4
     onMinimumChanged: if (!busy) checkBad()
+    onMaximumChanged: if (!busy) checkBad()
 
     RadioButton {
         id: noLimitChoice
@@ -96,6 +105,8 @@ Column {
         linkColor: "#2a528c"
         font.pixelSize: 11
         text: (translate ? translate.tr("id0239") : "from") + " " + limit.minimum.toFixed(2)
+            + (limit.isBad && valueField.enabled ? " " + (translate ? translate.tr("id0464") : "to") + " "
+                + limit.amountText(Math.min(limit.maximum, limit.topValue)) : "")
             + (limit.isBad && valueField.enabled ? " (<a href=\"rules\">" + (translate ? translate.tr("id0237") : "See")
                 + " " + (translate ? translate.tr("id0238") : "Trading regulations") + "</a>)" : "")
         onLinkActivated: limit.openTradingRules()

@@ -47,6 +47,7 @@ Row {
             noLimitText: translate ? translate.tr("id0812") : "None"
             limitText: (translate ? translate.tr("id0815") : "Close the trade when the profit has reached") + ": "
             minimum: positionModel.minProfitLimit
+            maximum: positionModel.maxProfitLimit
             busy: limits.busy
             onOpenTradingRules: limits.model.OpenTradingRules()
         }
@@ -64,6 +65,7 @@ Row {
             noLimitText: translate ? translate.tr("id0813") : "Don\u2019t set"
             limitText: (translate ? translate.tr("id0814") : "Close the trade when the loss has reached") + ": "
             minimum: positionModel.minLossLimit
+            maximum: positionModel.maxLossLimit
             busy: limits.busy
             onOpenTradingRules: limits.model.OpenTradingRules()
         }

@@ -7,7 +7,8 @@ StandartBaseForm {
     id: form
 
     readonly property int tableHeight: 142
-    readonly property int headerHeight: 31
+    // At least 31: a header that wraps in its narrow column takes the lines it needs.
+    property int headerHeight: 31
     readonly property int rowHeight: 22
     readonly property var columns: [
         { key: "id1202", english: "Trade Summary", role: "parametersDeal" },
@@ -19,6 +20,9 @@ StandartBaseForm {
 
     function closeForm() { executedOrdersFormModel.CloseForm() }
     function textOf(key, english) { return translate ? translate.tr(key) : english }
+    function fitHeader(textHeight) {
+        headerHeight = Math.max(headerHeight, Math.ceil(textHeight) + 10)
+    }
     function columnWidth(index) {
         if (index === 0)
             return table.width - 3 * 87 - 86
@@ -26,7 +30,7 @@ StandartBaseForm {
     }
 
     width: 680
-    height: heading.height + 10 + tableHeight + footerContainer.height + topMargin + bottomMargin
+    height: heading.height + 10 + table.height + footerContainer.height + topMargin + bottomMargin
     onAcceptForm: closeForm()
     onRejectForm: closeForm()
 
@@ -49,7 +53,7 @@ StandartBaseForm {
         parent: form.bodyContainerWidthMargin
         y: heading.height + 10
         width: parent.width
-        height: form.tableHeight
+        height: form.tableHeight + form.headerHeight - 31
         color: "white"
         border.color: "#c8c8c8"
         clip: true
@@ -81,6 +85,8 @@ StandartBaseForm {
                         font.pixelSize: 11
                         color: "#1a1a1a"
                         text: form.textOf(modelData.key, modelData.english)
+                        onImplicitHeightChanged: form.fitHeader(implicitHeight)
+                        Component.onCompleted: form.fitHeader(implicitHeight)
                     }
                 }
             }
@@ -104,14 +110,16 @@ StandartBaseForm {
                 required property string returnCommission
                 required property string total
                 readonly property var values: [parametersDeal, commission, profitLoss, returnCommission, total]
-                height: form.rowHeight
+                // The trade, with its closing price, wraps in its column and the row grows with it.
+                property real tradeHeight: 0
+                height: Math.max(form.rowHeight, Math.ceil(tradeHeight) + 4)
 
                 Repeater {
                     model: 5
                     delegate: Rectangle {
                         required property int index
                         width: form.columnWidth(index)
-                        height: form.rowHeight
+                        height: line.height
                         color: "white"
                         border.color: "#c8c8c8"
 
@@ -123,7 +131,10 @@ StandartBaseForm {
                             anchors.bottomMargin: 2
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
-                            elide: Text.ElideRight
+                            wrapMode: index === 0 ? Text.WordWrap : Text.NoWrap
+                            elide: index === 0 ? Text.ElideNone : Text.ElideRight
+                            onImplicitHeightChanged: if (index === 0) line.tradeHeight = implicitHeight
+                            Component.onCompleted: if (index === 0) line.tradeHeight = implicitHeight
                             textFormat: Text.RichText
                             font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontIdsExecutedOrdersTableLabel) : 11
                             font.family: fontModel ? fontModel.GetFamily(FontModel.FontIdsExecutedOrdersTableLabel) : ""

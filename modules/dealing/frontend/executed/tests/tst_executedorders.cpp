@@ -12,11 +12,13 @@
 #include "modules/dealing/frontend/executed/executedordersmodel.h"
 #include "modules/dealing/frontend/executed/executedordersmodelitem.h"
 #include "modules/dealing/frontend/executed/formexecutedorders.h"
+#include "modules/dealing/frontend/positions/tests/positionstestkit.h"
 #include "modules/dealing/module/cidsmodule.h"
 #include "modules/dealing/module/window/cwidgetidsstandart.h"
 #include "modules/dealing/protocol/positionwirerecords.h"
 #include "modules/dealing/protocol/wirerecords.h"
 #include "modules/dealing/session/object/cidsobject.h"
+#include "modules/dealing/session/texts/positiondescription.h"
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "modules/dealing/tests/sounds/recordingsoundplayer.h"
 #include "services/richtext/qmltextedit.h"
@@ -108,6 +110,7 @@ private slots:
     void itemTexts_data();
     void itemTexts();
     void reportLinkAsksForTheReport();
+    void headersAndTradesFitTheirCells();
 
 private:
     CIdsObject* Session() const { return m_window->GetIdsObject(); }
@@ -382,7 +385,10 @@ void tst_ExecutedOrders::itemTexts()
     QCOMPARE(item->ResultText(), Model::ConversionModel::ToString(total, 2, false));
     QCOMPARE(model.data(model.index(0), Gui::ExecutedOrdersModel::ProfitLossRole).toString(),
         Model::ConversionModel::ToColoredString(profit, 2, false));
-    QVERIFY(!model.data(model.index(0), Gui::ExecutedOrdersModel::ParametersDealRole).toString().isEmpty());
+    // The trade, then the price the order closed it at: 16110 points of 2 digits.
+    QCOMPARE(model.data(model.index(0), Gui::ExecutedOrdersModel::ParametersDealRole).toString(),
+        IdsModule::GetPositionDescription(position) + QStringLiteral(". ") + Text("id0762") + QLatin1Char(' ')
+            + Text("id0809") + QStringLiteral(" 161.10"));
     QVERIFY(!model.data(model.index(1), Gui::ExecutedOrdersModel::TotalRole).isValid());
     QVERIFY(!model.data(model.index(0), 38).isValid());
     // A closing id of 0 never equals anything: each report is a row of its own.
@@ -415,6 +421,50 @@ void tst_ExecutedOrders::reportLinkAsksForTheReport()
     QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
     QTest::keyClick(form, Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
+}
+
+// Every header, "Total commission, $" among them in its narrow column, and the trade with its
+// closing price are drawn whole in their cells.
+void tst_ExecutedOrders::headersAndTradesFitTheirCells()
+{
+    // The texts as the user reads them: the headers' own lengths.
+    PositionsTest::DealingTranslator texts;
+    PositionsTest::InstallTexts(texts);
+    QCOMPARE(Text("id1210"), QStringLiteral("Total commission, $"));
+    CListPositionNlf list;
+    const QByteArray record = Dead(901, true, 12.5, 3.0);
+    list.fillArrayLeverage(record.constData(), int(record.size()));
+    list.setInstrument(Session()->GetInstruments());
+    QVERIFY(list.beginDeadData() != list.endDeadData());
+    auto* form = new Gui::FormExecutedOrders(Session(), true, false);
+    form->UpdateExecutedOrders(*list.beginDeadData());
+    Gui::QmlFormDialog dialog(m_window, form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QQuickItem* root = form->rootObject();
+    const auto whole = [](QQuickItem* text) {
+        return text && text->property("contentHeight").toReal() <= text->height() + 0.5
+            && text->property("contentWidth").toReal() <= text->width() + 0.5;
+    };
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* header = ZqTest::FindQuickItem(root, QStringLiteral("header%1").arg(i));
+        QVERIFY2(whole(header),
+            qPrintable(QStringLiteral("header %1: %2 in %3")
+                           .arg(i)
+                           .arg(header ? header->property("contentHeight").toReal() : -1)
+                           .arg(header ? header->height() : -1)));
+    }
+    QQuickItem* row = ZqTest::FindQuickItem(root, QStringLiteral("row0"));
+    QVERIFY(row);
+    QQuickItem* trade = ZqTest::FindQuickItem(row, QStringLiteral("cell0"));
+    QVERIFY(trade);
+    QVERIFY2(trade->property("text").toString().contains(QLatin1String("161.10")),
+        qPrintable(trade->property("text").toString()));
+    QVERIFY2(whole(trade), qPrintable(QString::number(trade->property("contentHeight").toReal())));
+    // The table below the header keeps its rows: the dialog grew with the header.
+    QQuickItem* table = ZqTest::FindQuickItem(root, QStringLiteral("table"));
+    QVERIFY(table->mapToScene(QPointF(0, table->height())).y() <= root->height());
+    QCoreApplication::removeTranslator(&texts);
 }
 
 QTEST_MAIN(tst_ExecutedOrders)

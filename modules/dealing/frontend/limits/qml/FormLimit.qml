@@ -96,6 +96,7 @@ Rectangle {
             limitText: form.text("id0909", "Close the trade when the profit has reached") + ":"
             isWithoutLimit: positionModel ? positionModel.isWithoutProfitLimit : true
             minimum: positionModel ? positionModel.minProfitLimit : 0
+            maximum: positionModel ? positionModel.maxProfitLimit : topValue
             onOpenTradingRules: limitModel.OpenTradingRules()
         }
         Text {
@@ -114,6 +115,7 @@ Rectangle {
             limitText: form.text("id0908", "Close the trade when the loss has reached") + ":"
             isWithoutLimit: positionModel ? positionModel.isWithoutLossLimit : true
             minimum: positionModel ? positionModel.minLossLimit : 0
+            maximum: positionModel ? positionModel.maxLossLimit : topValue
             onOpenTradingRules: limitModel.OpenTradingRules()
         }
     }

@@ -1,5 +1,6 @@
 #include "api/coremessages.h"
 #include "framework/module/cmodule.h"
+#include "modules/dealing/deal/properties/properties.h"
 #include "modules/dealing/forms/models/conversionmodel.h"
 #include "modules/dealing/frontend/positions/dummyprocessingform.h"
 #include "modules/dealing/frontend/positions/position.h"
@@ -109,6 +110,10 @@ private slots:
     void minimalLimits_data();
     void minimalLimits();
     void quotesMoveResultAndMinimums();
+    void resultAtTheDealingPrice_data();
+    void resultAtTheDealingPrice();
+    void maximalLimitsKeepTheOrderAboveZero_data();
+    void maximalLimitsKeepTheOrderAboveZero();
     void crossPositionFollowsItsConversionQuotes();
     void lotChecks_data();
     void lotChecks();
@@ -252,6 +257,111 @@ void tst_PositionModels::quotesMoveResultAndMinimums()
     Quote(*m_session, 1, 0.0);
     QVERIFY(!model->isInstrumentReady());
     QCOMPARE(description->plValue(), ConversionModel::ToColoredString(0.0, 2));
+}
+
+void tst_PositionModels::resultAtTheDealingPrice_data()
+{
+    QTest::addColumn<double>("quote");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("result");
+    // 1,000 bought at 1.2345 on an instrument dealt with 4 digits; a quote with a fifth.
+    QTest::newRow("fifth digit down") << 1.23571 << 1.2357 << 1.2;
+    QTest::newRow("fifth digit up") << 1.23568 << 1.2357 << 1.2;
+    QTest::newRow("loss rounds to the dealt price") << 1.23004 << 1.23 << -4.5;
+    QTest::newRow("four digits as they are") << 1.2346 << 1.2346 << 0.1;
+}
+
+// The form, the row and the account's total show what a close at the deal's rate books: the
+// quote taken to the instrument's digits, as the deal sends it.
+void tst_PositionModels::resultAtTheDealingPrice()
+{
+    QFETCH(double, quote);
+    QFETCH(double, price);
+    QFETCH(double, result);
+    Positions(*m_session, EurPosition(1000));
+    CPositionNlf position;
+    QVERIFY(m_session->GetPosition(1, position));
+    std::unique_ptr<Model::Position> model(Model::Position::Create(&position, nullptr, m_session.get()));
+    Model::PositionDescriptionModel* description = model->GetDescriptionModel();
+    Quote(*m_session, 1, quote);
+    QCOMPARE(model->price(), price);
+    QCOMPARE(description->plValue(), ConversionModel::ToColoredString(result, 2));
+    QCOMPARE(description->dealResult(), ConversionModel::ToColoredString(result, 2));
+    QVERIFY(m_session->GetPosition(1, position));
+    QCOMPARE(position.GetProfit(), result);
+    // The rate a close would be sent at is the price the figures were worked out at.
+    Deal::Properties deal;
+    deal.SetInstrument(model->GetCurrentInstrument());
+    double rate = 0;
+    QVERIFY(deal.GetRealRate(rate));
+    QCOMPARE(rate, price);
+}
+
+void tst_PositionModels::maximalLimitsKeepTheOrderAboveZero_data()
+{
+    QTest::addColumn<int>("instrument");
+    QTest::addColumn<qlonglong>("open");
+    QTest::addColumn<qlonglong>("lot");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("maxProfit");
+    QTest::addColumn<double>("maxLoss");
+    const double none = 100000000.0;
+    // EUR/USD, dealt with 4 digits: a bought 1,000 at 1.2345 loses at most its value, down to a
+    // stop at one point; a sold one gains at most that.
+    QTest::newRow("bought position") << 1 << 1000LL << 0LL << 1.2400 << none << 1234.4;
+    QTest::newRow("sold position") << 1 << -1000LL << 0LL << 1.2400 << 1234.4 << none;
+    // A deal that reverses it leaves 2,000 sold at the deal's price.
+    QTest::newRow("reversed by the form's lot") << 1 << 1000LL << -3000LL << 1.2400 << 2479.8 << none;
+    QTest::newRow("closed by the form's lot") << 1 << 1000LL << -1000LL << 1.2400 << none << none;
+    // A new deal: the form's lot at the price.
+    QTest::newRow("new bought") << 1 << 0LL << 1000LL << 1.0852 << none << 1085.1;
+    QTest::newRow("new sold") << 1 << 0LL << -5000LL << 1.0852 << 5425.5 << none;
+    // USD/JPY, the result in the first currency: bought, it never gains its own size; its stop at
+    // 0.01 yen loses 110,500 / 0.01 - 1,000.
+    QTest::newRow("new bought, result in the first currency")
+        << 2 << 0LL << 1000LL << 110.5 << 999.99 << 11049000.01;
+    QTest::newRow("new sold, result in the first currency")
+        << 2 << 0LL << -1000LL << 110.5 << 11049000.01 << 999.99;
+    // EUR/GBP converted through GBP/USD at 1.25: bought 1,000 at 0.8500 is worth 1,062.50 dollars.
+    QTest::newRow("new bought cross") << 4 << 0LL << 1000LL << 0.85 << none << 1062.37;
+}
+
+// A limit whose order price would be zero or below can never be reached: the largest one the
+// forms take keeps the order at one price unit at least.
+void tst_PositionModels::maximalLimitsKeepTheOrderAboveZero()
+{
+    QFETCH(int, instrument);
+    QFETCH(qlonglong, open);
+    QFETCH(qlonglong, lot);
+    QFETCH(double, price);
+    if (instrument == 4) {
+        InstrumentsWithCross(*m_session);
+        Quote(*m_session, 3, 1.25);
+    }
+    std::unique_ptr<Model::Position> model;
+    if (open != 0) {
+        Positions(*m_session, EurPosition(open));
+        CPositionNlf position;
+        QVERIFY(m_session->GetPosition(1, position));
+        model.reset(Model::Position::Create(&position, nullptr, m_session.get()));
+    } else {
+        model.reset(
+            Model::Position::Create(nullptr, m_session->getInstrumentForId(instrument), m_session.get()));
+    }
+    QCOMPARE(model->GetCurrentInstrument()->GetId(), instrument);
+    QFETCH(double, maxProfit);
+    QFETCH(double, maxLoss);
+    model->setLotValue(lot);
+    // To the cent.
+    const auto near = [](double actual, double expected) { return qAbs(actual - expected) < 0.0101; };
+    QVERIFY2(near(model->GetMaximalLimit(1, price), maxProfit),
+        qPrintable(QString::number(model->GetMaximalLimit(1, price), 'f', 2)));
+    QVERIFY2(near(model->GetMaximalLimit(-1, price), maxLoss),
+        qPrintable(QString::number(model->GetMaximalLimit(-1, price), 'f', 2)));
+    // The properties follow the quote.
+    Quote(*m_session, instrument, price);
+    QVERIFY(near(model->maxProfitLimit(), maxProfit));
+    QVERIFY(near(model->maxLossLimit(), maxLoss));
 }
 
 void tst_PositionModels::crossPositionFollowsItsConversionQuotes()
@@ -464,6 +574,8 @@ void tst_PositionModels::roundLotToTheStep_data()
                                                         << "2000";
     QTest::newRow("no number") << "x"
                                << "0";
+    QTest::newRow("a fraction stays for its field to refuse") << "2.5"
+                                                              << "2.5";
 }
 
 void tst_PositionModels::roundLotToTheStep()
@@ -471,8 +583,16 @@ void tst_PositionModels::roundLotToTheStep()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     std::unique_ptr<Model::Position> model(Model::Position::Create(nullptr, nullptr, m_session.get()));
-    const QString group = QLocale::system().groupSeparator();
-    QCOMPARE(model->RoundLotValue(QString(text).replace(QLatin1Char(','), group)), expected);
+    // Written with ',' for the group and '.' for the point: the system's own in their place.
+    const auto local = [](const QString& written) {
+        QString out;
+        for (const QChar c : written)
+            out += c == QLatin1Char(',') ? QLocale::system().groupSeparator()
+                : c == QLatin1Char('.')  ? QLocale::system().decimalPoint()
+                                         : QString(c);
+        return out;
+    };
+    QCOMPARE(model->RoundLotValue(local(text)), local(expected));
     QCOMPARE(model->HightlightUSD(QStringLiteral("EUR/USD")),
         QStringLiteral("EUR/<font color=\"#325683\">USD</font>"));
 }

@@ -240,6 +240,16 @@ Rectangle {
                 font.pixelSize: 11
                 text: dealWizardModel.dealDetailedDescription
             }
+            // The chart's instrument has a position: the wizard opens new ones only.
+            Text {
+                objectName: "heldPositionNote"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: "#1a1a1a"
+                font.pixelSize: 11
+                visible: text.length > 0
+                text: dealWizardModel.heldPositionNote
+            }
         }
 
         // Step 2: the position size.
@@ -270,6 +280,7 @@ Rectangle {
                 noLimitText: form.textOf("id0234", "None")
                 limitText: form.textOf("id0235", "Close the trade when the profit has reached") + ": "
                 minimum: positionModel.minProfitLimit
+                maximum: positionModel.maxProfitLimit
                 isWithoutLimit: positionModel.isWithoutProfitLimit
                 onIsLimitSetChanged: positionModel.isWithoutProfitLimit = !isLimitSet
                 onOpenTradingRules: dealWizardModel.OpenTradingRules()
@@ -294,6 +305,7 @@ Rectangle {
                 noLimitText: form.textOf("id0264", "Don\u2019t set")
                 limitText: form.textOf("id0265", "Close the trade when the loss has reached") + ": "
                 minimum: positionModel.minLossLimit
+                maximum: positionModel.maxLossLimit
                 isWithoutLimit: positionModel.isWithoutLossLimit
                 onIsLimitSetChanged: positionModel.isWithoutLossLimit = !isLimitSet
                 onOpenTradingRules: dealWizardModel.OpenTradingRules()

@@ -10,7 +10,11 @@ Item {
     property bool active: false
     property string instrumentName: ""
     property alias lotText: lotInput.text
+    // What is wrong with the typed size, named beside the box; Next waits until it is dealt as typed.
+    readonly property string lotWarning: dealWizardModel.GetLotWarning(lotInput.text,
+        sliderDivisionsModel.minimalLotValue, sliderDivisionsModel.maximalLotValue)
     readonly property bool isLotValid: lotInput.acceptableInput && conversionModel.ToLongLong(lotInput.text) > 0
+        && lotWarning.length === 0
     // Recalculations so far, kept up to 5: from the second on the handle goes to the typed lot.
     property int recalculations: 0
     readonly property int labelWidth: 81
@@ -322,7 +326,7 @@ Item {
         Rectangle {
             width: 93
             height: 23
-            color: lotInput.acceptableInput ? "white" : "#ffd6d6"
+            color: lotInput.acceptableInput && box.lotWarning.length === 0 ? "white" : "#ffd6d6"
             border.color: lotInput.activeFocus ? "#2a528c" : "#a9a9a9"
 
             TextInput {
@@ -335,10 +339,10 @@ Item {
                 selectByMouse: true
                 clip: true
                 font.pixelSize: 12
-                validator: IntValidator {
-                    bottom: sliderDivisionsModel.minimalLotValue
-                    top: sliderDivisionsModel.maximalLotValue
-                }
+                // Digits and the marks a number is written with: a typed point is kept, for the
+                // warning to refuse the fraction, never dropped to make "2.5" read 25. The bounds
+                // and the step are the warning's.
+                validator: RegularExpressionValidator { regularExpression: /[0-9.,' ]*/ }
                 onTextEdited: if (!slider.pressed) box.followLot(false)
                 onActiveFocusChanged: {
                     if (!activeFocus) {
@@ -356,5 +360,16 @@ Item {
             color: "#1a1a1a"
             text: box.instrumentName
         }
+    }
+    Text {
+        objectName: "lotWarning"
+        x: box.labelWidth + 8
+        y: scale.y + scale.height + 8 + 23 + 4
+        width: box.width - x
+        wrapMode: Text.WordWrap
+        font.pixelSize: 11
+        color: "#c00000"
+        visible: text.length > 0
+        text: box.lotWarning
     }
 }

@@ -7,6 +7,8 @@
 #include "api/transportmessages.h"
 #include "api/transportrecords.h"
 #include "api/windowcomponentmessages.h"
+#include "common/utf16/fixedutf16.h"
+#include "framework/api/frameworkmessages.h"
 #include "gui/combo/qmlcombobox.h"
 #include "gui/models/fontmodel.h"
 #include "gui/qml/qmlformdialog.h"
@@ -112,9 +114,13 @@ private slots:
     void lotStepGating_data();
     void lotStepGating();
     void limitsAndSummary();
+    void limitRefusalsNameTheRange_data();
+    void limitRefusalsNameTheRange();
     void instantDealGoesWithRangeFive();
     void tradeButtonOpensTheWizard();
     void instrumentsWithPositionsAreNotOffered();
+    void tradeOpensOnTheChartsInstrument_data();
+    void tradeOpensOnTheChartsInstrument();
 
 private:
     void SendEvent(int code, void* data, int length);
@@ -371,32 +377,67 @@ void tst_DealWizard::sliderSnapsAndTheFieldFollows()
 
 void tst_DealWizard::lotStepGating_data()
 {
+    QTest::addColumn<QString>("instrument");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("next");
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("zero") << "0" << false;
-    QTest::newRow("above the largest lot") << "999999999" << false;
-    QTest::newRow("off the step") << "2500" << true;
+    // What the line beside the box says: a text of the table and the size it names.
+    QTest::addColumn<QString>("warningKey");
+    QTest::addColumn<qlonglong>("warningLot");
+    QTest::newRow("empty") << "GBP"
+                           << "" << false << "" << 0LL;
+    QTest::newRow("zero") << "GBP"
+                          << "0" << false << "id0971" << 1000LL;
+    QTest::newRow("above the largest lot") << "GBP"
+                                           << "999999999" << false << "id0972" << -1LL;
+    QTest::newRow("off the step") << "GBP"
+                                  << "2500" << false << "id0010" << 1000LL;
+    QTest::newRow("1234 EUR is not dealt as 1,000") << "EUR"
+                                                    << "1234" << false << "id0010" << 1000LL;
+    QTest::newRow("Gold 2.5 is not read as 25") << "XAUUSD"
+                                                << "2.5" << false << "id0010" << 1LL;
+    QTest::newRow("Gold 25") << "XAUUSD"
+                             << "25" << true << "" << 0LL;
+    QTest::newRow("on the step") << "GBP"
+                                 << "3000" << true << "" << 0LL;
 }
 
+// A size the deal would change is refused beside the box, naming the step or the bound; a size
+// dealt as typed goes on.
 void tst_DealWizard::lotStepGating()
 {
+    QFETCH(QString, instrument);
     QFETCH(QString, typed);
-    const instruments::Item* item = Instrument(1);
+    QFETCH(QString, warningKey);
+    QFETCH(qlonglong, warningLot);
+    const instruments::Item* item = Session()->getInstrumentForName(instrument.toLatin1().constData(), false);
+    QVERIFY(item);
+    if (instrument == QLatin1String("XAUUSD"))
+        Quote(item, 1250.0);
     std::unique_ptr<Gui::ResizableQmlFormDialog> dialog;
     Gui::FormDealWizard* form = Open(item, dialog);
     QVERIFY(form);
     ToSizeStep(form, "downButton");
     Type(form, Find(form, "lotInput"), typed);
+    QCOMPARE(Find(form, "lotInput")->property("text").toString(), typed);
     QTEST(Find(form, "nextButton")->isEnabled(), "next");
+    QQuickItem* warning = Find(form, "lotWarning");
+    QVERIFY(warning);
+    if (warningKey.isEmpty()) {
+        QVERIFY(!warning->isVisible());
+    } else {
+        const long long lot
+            = warningLot >= 0 ? warningLot : form->GetSliderDivisionsModel()->maximalLotValue();
+        const QString text = Text(warningKey.toLatin1().constData());
+        const QString size = Model::ConversionModel::ToString(lot);
+        QVERIFY(warning->isVisible());
+        QCOMPARE(warning->property("text").toString(),
+            text.contains(QLatin1String("%1")) ? text.arg(size) : text + QLatin1Char(' ') + size);
+    }
     QFETCH(bool, next);
     QTest::keyClick(form, Qt::Key_Return);
     QCOMPARE(Step(form), next ? 3 : 2);
-    if (next) {
-        // Leaving the step rounds the lot down to the step, with the direction's sign.
-        const long long step = item->GetStepLot();
-        QCOMPARE(form->GetPositionModel()->lotValue(), -(typed.toLongLong() / step * step));
-    }
+    if (next)
+        QCOMPARE(form->GetPositionModel()->lotValue(), -typed.toLongLong());
     form->CloseForm();
 }
 
@@ -460,6 +501,70 @@ void tst_DealWizard::limitsAndSummary()
     // Back from the summary while idle goes to the stop loss again.
     Click(form, cancel);
     QCOMPARE(Step(form), 4);
+    form->CloseForm();
+}
+
+void tst_DealWizard::limitRefusalsNameTheRange_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("next");
+    // Whether the line under the field names the top of the range.
+    QTest::addColumn<bool>("namesTop");
+    QTest::newRow("a stop beyond the position's value") << "stopLoss"
+                                                        << "1500" << false << true;
+    QTest::newRow("a take profit of 999999999") << "takeProfit"
+                                                << "999999999" << false << true;
+    QTest::newRow("a take profit of 0") << "takeProfit"
+                                        << "0" << false << true;
+    QTest::newRow("a stop loss of 0") << "stopLoss"
+                                      << "0" << false << true;
+    QTest::newRow("a stop within the position's value") << "stopLoss"
+                                                        << "500" << true << false;
+}
+
+// 1,000 bought: a limit the position can never reach, or one below its minimum, keeps Next off
+// and the line under the field says from what to what a limit may go; one in range goes on.
+void tst_DealWizard::limitRefusalsNameTheRange()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(bool, namesTop);
+    const instruments::Item* item = Instrument(1);
+    std::unique_ptr<Gui::ResizableQmlFormDialog> dialog;
+    Gui::FormDealWizard* form = Open(item, dialog);
+    QVERIFY(form);
+    ToSizeStep(form, "upButton");
+    Type(form, Find(form, "lotInput"), QStringLiteral("1000"));
+    Click(form, Find(form, "nextButton"));
+    QCOMPARE(Step(form), 3);
+    if (page == QLatin1String("stopLoss")) {
+        Click(form, ZqTest::FindQuickItem(Find(form, "takeProfit"), QStringLiteral("noLimit")));
+        Click(form, Find(form, "nextButton"));
+        QCOMPARE(Step(form), 4);
+    }
+    Model::Position* model = form->GetPositionModel();
+    QQuickItem* input = Find(form, page.toLatin1().constData());
+    Click(form, ZqTest::FindQuickItem(input, QStringLiteral("setLimit")));
+    Type(form,
+        ZqTest::FindQuickItem(
+            ZqTest::FindQuickItem(input, QStringLiteral("limitValue")), QStringLiteral("input")),
+        typed);
+    QTEST(Find(form, "nextButton")->isEnabled(), "next");
+    const bool loss = page == QLatin1String("stopLoss");
+    // The stop of 1,000 bought reaches zero at the position's value; a take profit is not bounded
+    // but by the field.
+    const double top = loss ? model->maxLossLimit() : model->maxProfitLimit();
+    double price = 0;
+    QVERIFY(item->getLastValue(instruments::LastValueClose, price));
+    QCOMPARE(top, loss ? std::floor((price - 0.0001) * 100000 + 1e-6) / 100 : 100000000.0);
+    const QString line = ZqTest::FindQuickItem(input, QStringLiteral("minimum"))->property("text").toString();
+    const double minimum = loss ? model->minLossLimit() : model->minProfitLimit();
+    QVERIFY2(line.startsWith(Text("id0239") + QLatin1Char(' ') + QString::number(minimum, 'f', 2)),
+        qPrintable(line));
+    const QString range
+        = Text("id0464") + QLatin1Char(' ') + Model::ConversionModel::ToSystemString(top, 2, false, true);
+    QVERIFY2(line.contains(range) == namesTop, qPrintable(line));
     form->CloseForm();
 }
 
@@ -539,6 +644,82 @@ void tst_DealWizard::instrumentsWithPositionsAreNotOffered()
     }
     QCOMPARE(list->GetIdByText(held->GetAlias()), -1);
     QVERIFY(list->GetIdByText(Instrument(0)->GetAlias()) >= 0);
+}
+
+void tst_DealWizard::tradeOpensOnTheChartsInstrument_data()
+{
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<bool>("held");
+    // The earlier cases opened a position on the third instrument.
+    QTest::newRow("the chart's instrument has no position") << 0 << false;
+    QTest::newRow("the chart's instrument has a position") << 2 << true;
+}
+
+// The chart shows an instrument; Trade opens the wizard on it when it can, else on another with a
+// line saying why the chart's is not offered; either way the chart is left as it is.
+void tst_DealWizard::tradeOpensOnTheChartsInstrument()
+{
+    QFETCH(int, chart);
+    QFETCH(bool, held);
+    const instruments::Item* shown = Instrument(chart);
+    CPositionNlf open;
+    QCOMPARE(Session()->GetPosition(shown->GetId(), open), held);
+    // The chart's frame tells the other modules which instrument it shows.
+    coreHighlightInstrument highlight;
+    std::memset(static_cast<void*>(&highlight), 0, sizeof highlight);
+    QVERIFY(Common::SetFixedUtf16Text(
+        reinterpret_cast<char*>(&highlight) + offsetof(coreHighlightInstrument, instrument), 255,
+        shown->GetIdentifier(), Common::FixedOverflow::Fill));
+    int chartInterface = 0;
+    highlight.eventInterface = &chartInterface;
+    SendEvent(ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT, &highlight, int(sizeof highlight));
+
+    int highlights = 0;
+    m_core.answer(CORE_EMIT_EVENT, [&highlights](ZQ_WPARAM, ZQ_LPARAM p2) {
+        const auto* event = reinterpret_cast<const ZQEvent*>(p2);
+        if (event && event->code == ZQ_EVENT_HIGHLIGHT_ACTIVE_INSTRUMENT)
+            ++highlights;
+        return 0;
+    });
+    m_core.answer(MWI_GET_DEALING_PARAM, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        *reinterpret_cast<int32_t*>(p1) = 0;
+        return 0;
+    });
+    zqdChangePos change {};
+    change.session = Session();
+    change.operation = 3;
+    QCOMPARE(
+        ::ReceiveMessage(Module()->GetEventInterface(), ZQDEALING_SET_POSITION_WIZARD, P(&change), 0), 0);
+    QCoreApplication::sendPostedEvents(m_window);
+    QPointer<Gui::QmlFormDialog> dialog = m_window->GetFormDialog();
+    QVERIFY(dialog);
+    auto* form = qobject_cast<Gui::FormDealWizard*>(dialog->GetForm());
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QQuickItem* note = Find(form, "heldPositionNote");
+    QVERIFY(note);
+    if (held) {
+        QVERIFY(form->GetCurrentInstrument() != shown);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->property("text").toString(),
+            shown->GetAlias()
+                + QStringLiteral(" has an open position: change or close it from the Trades panel."));
+        QCOMPARE(form->GetInstrumentsModel()->GetIdByText(shown->GetAlias()), -1);
+    } else {
+        QCOMPARE(form->GetCurrentInstrument(), shown);
+        QVERIFY(!note->isVisible());
+    }
+    // The box shows the instrument the wizard opened on.
+    const int row = form->GetInstrumentsModel()->GetIdByText(form->GetCurrentInstrument()->GetAlias());
+    QVERIFY(row >= 0);
+    QCOMPARE(form->GetInstrumentsModel()->GetDefaultCurrentItem(), row);
+    QCOMPARE(highlights, 0);
+    QSignalSpy closed(form, &Gui::BaseQmlForm::Reject);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+    m_core.answer(MWI_GET_DEALING_PARAM, nullptr);
+    m_core.answer(CORE_EMIT_EVENT, nullptr);
 }
 
 QTEST_MAIN(tst_DealWizard)
