@@ -46,7 +46,9 @@ struct SetLsPenStyle
     {
         for (CRLineStudy* study : CRLineStudy::OfPrimitive(p))
             for (int i = 0; i < study->GetShapeCount(); ++i) {
-                former.emplace(std::make_pair(study, i), study->GetShape(i).penStyle);
+                // The record is packed: its field is read by value.
+                const int32_t own = study->GetShape(i).penStyle;
+                former.emplace(std::make_pair(study, i), own);
                 study->SetShapePenStyle(i, style);
             }
     }

@@ -420,7 +420,8 @@ void tst_ChartPrinting::reportPicture()
     QCOMPARE(bar->minimum(), minimum);
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(indicator->GetPenType(), pen);
-    QCOMPARE(study->GetShape(0).penStyle, studyPen);
+    const int32_t penAfter = study->GetShape(0).penStyle;
+    QCOMPARE(penAfter, studyPen);
     QVERIFY(Holds(chart->grab().toImage(), kStudy));
 }
 
