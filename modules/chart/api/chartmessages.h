@@ -46,9 +46,7 @@ constexpr unsigned GRAPH_CONTENT_CHANGED = 3519;
 constexpr unsigned GRAPH_MWI_CONVERT_TO_TYPE = 3545;
 // From the main window: p1 a graphNeedToConvert the chart adds its advice to.
 constexpr unsigned GRAPH_MWI_NEED_TO_CONVERT = 3546;
-constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555;       // p1 0 read, p2 int* in and out
-constexpr unsigned PROP_SHOW_PROPERTIES = 10041;       // p1 0, p2 0: to the main window before 3092
-constexpr unsigned PROP_REFRESH_PROPERTY_PAGE = 10052; // p1 the page, p2 0: refills the open page
+constexpr unsigned MWI_CROSS_CURSOR_MODE = 3555; // p1 0 read, p2 int* in and out
 
 // The chart's state of a report chart asked for by 5003's mode.
 constexpr int32_t ZQWC_MODE_REPORT = 1;

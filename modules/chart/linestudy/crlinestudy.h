@@ -90,6 +90,7 @@ public:
     const lsPointShape& GetOutPoint(int i) const { return m_outPoints[size_t(i)]; }
     int GetShapeCount() const { return int(m_shapes.size()); }
     const lsShape& GetShape(int i) const { return m_shapes[size_t(i)]; }
+    void SetShapePenStyle(int i, int32_t style) { m_shapes[size_t(i)].penStyle = style; }
     // Drags that changed the points.
     int GetChangedDrags() const { return m_changedDrags; }
     // The state when the last drag began, kept until the chart has recorded the move.

@@ -3,9 +3,11 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpaintstate.h"
 
 #include <map>
+#include <utility>
 
 namespace Graph {
 
@@ -30,6 +32,31 @@ struct SetIndPenStyle
     {
         for (const auto& [line, penType] : former)
             line->SetPenType(penType);
+    }
+};
+
+// Sets one pen style on every shape of the line studies a line hosts and remembers each shape's
+// own, the first seen wins.
+struct SetLsPenStyle
+{
+    std::map<std::pair<CRLineStudy*, int>, int32_t> former;
+    int32_t style = 0;
+
+    void Visit(CRPrimitive* p)
+    {
+        for (CRLineStudy* study : CRLineStudy::OfPrimitive(p))
+            for (int i = 0; i < study->GetShapeCount(); ++i) {
+                // The record is packed: its field is read by value.
+                const int32_t own = study->GetShape(i).penStyle;
+                former.emplace(std::make_pair(study, i), own);
+                study->SetShapePenStyle(i, style);
+            }
+    }
+    void Restore() const
+    {
+        for (const auto& [shape, penStyle] : former)
+            if (shape.second < shape.first->GetShapeCount())
+                shape.first->SetShapePenStyle(shape.second, penStyle);
     }
 };
 

@@ -160,6 +160,7 @@ private slots:
     void propertyPage();
     void timeScaleNode();
     void applyPropertyPage();
+    void applyPageSwitchesAndAutoscroll();
 
 private:
     CRGraphWidget* Chart();
@@ -1329,6 +1330,64 @@ void tst_ChartAxis::applyPropertyPage()
     QCOMPARE(chart->GetTimeScale()->GetBackgroundColor(), QRgb(0x102030));
     QCOMPARE(chart->GetArea(0)->GetProperties().backgroundColor, 0x102030u);
     QCOMPARE(Milestones(), QList<QByteArray> { "Apply property page" });
+}
+
+// The page shows the chart's state; applied, its title font, its two switches and its autoscroll
+// item reach the chart, and the time scale's node keeps the free positions.
+void tst_ChartAxis::applyPageSwitchesAndAutoscroll()
+{
+    CRGraphWidget* chart = Chart();
+    QWidget pageArea;
+    std::vector<std::pair<int, int>> fonts;
+    std::vector<std::pair<int, int>> switches;
+    for (int i = 0; PROPERTY* item = chart->getPropertyItem(0, i); ++i) {
+        if (item->kind == PropertyKindWidget)
+            static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = &pageArea;
+        if (item->kind == PropertyKindFont)
+            fonts.emplace_back(0, i);
+        if (item->kind == PropertyKindBool)
+            switches.emplace_back(0, i);
+    }
+    QCOMPARE(int(fonts.size()), 2);
+    QCOMPARE(int(switches.size()), 2);
+    chart->SetManualTestMode(true);
+    chart->ShowPropertyPage();
+    // The page opened with the chart's own state.
+    QCOMPARE(chart->GetPropertyItem(0, switches[0].second).toBool(), chart->IsLastValueLabel());
+    QVERIFY(chart->GetPropertyItem(0, switches[1].second).toBool());
+    CZqAutoscrollProperty* autoscroll = chart->GetAutoscrollProperty();
+    QVERIFY(autoscroll);
+
+    CPropertyHead edited(chart->page());
+    QFont title = chart->GetAreaTitleFont();
+    title.setPointSize(title.pointSize() + 4);
+    edited.SetProperty(0, fonts[1].second, title);
+    const bool label = !chart->IsLastValueLabel();
+    edited.SetProperty(0, switches[0].second, label);
+    edited.SetProperty(0, switches[1].second, false);
+    autoscroll->SetValue(12);
+    autoscroll->SetChecked(false);
+    PROPERTY_CHANGE change { &edited.page(), chart, 1 };
+    chart->ApplyPropertyPage(&change);
+    QCOMPARE(chart->GetAreaTitleFont().pointSize(), title.pointSize());
+    QCOMPARE(chart->IsLastValueLabel(), label);
+    QVERIFY(!chart->IsManualTestMode());
+    CRTimeScale* scale = chart->GetTimeScale();
+    QVERIFY(!scale->IsAutoScroll());
+    QCOMPARE(scale->GetAutoScrollPositions(), 12);
+
+    ZqTest::FakeCore& core = m_chart.core();
+    const QString path = core.root() + QStringLiteral("/positions.xml");
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
+        scale->Serialize(saved.get(), false);
+    }
+    scale->SetAutoScrollPositions(3);
+    ZqTest::SerializerFile file(core, path);
+    std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
+    scale->Serialize(saved.get(), true);
+    QCOMPARE(scale->GetAutoScrollPositions(), 12);
 }
 
 void tst_ChartAxis::calendarFields_data()

@@ -5,12 +5,14 @@
 #include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/painting/layerpainter.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/recordingdevice.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "testsupport/fixtures/linestudiesfixture.h"
 #include "testsupport/serializerfile.h"
 
 #include <QDir>
@@ -61,6 +63,7 @@ struct Series
 
 constexpr QRgb kInstrument = 0xB01010;
 constexpr QRgb kIndicator = 0x10B010;
+constexpr QRgb kStudy = 0x2040C0;
 
 QString Run(const QString& program, const QStringList& arguments)
 {
@@ -104,6 +107,7 @@ private:
     void AddLines(CRGraphWidget* chart);
 
     ChartFixture m_fixture;
+    ZqTest::LineStudiesFixture m_tools { m_fixture.core() };
     QWidget m_host;
     QPointer<CRGraphWidget> m_chart;
     std::vector<std::unique_ptr<Series>> m_series;
@@ -371,8 +375,19 @@ void tst_ChartPrinting::reportPicture()
     const int maximum = bar->maximum();
     CRPrimitive* indicator = (*chart->GetIndicator(1))[0];
     const int pen = indicator->GetPenType();
+    // A horizontal line study on the candles, drawn in the fixture's study colour, placed once
+    // the window has painted its value range.
+    chart->grab();
+    CRPrimitive* candles = (*chart->GetIndicator(0))[0];
+    auto* study = new CRLineStudy(candles, m_tools.drawingInterface(), "Horizontal Line", QPoint(240, 40));
+    QVERIFY(study->GetShapeCount() > 0);
+    study->SetSelected(false);
+    chart->UpdatePrimitivePositions();
+    const int32_t studyPen = study->GetShape(0).penStyle;
 
-    QVERIFY(Holds(chart->grab().toImage(), kIndicator));
+    const QImage shown = chart->grab().toImage();
+    QVERIFY(Holds(shown, kIndicator));
+    QVERIFY(Holds(shown, kStudy));
 
     QTemporaryDir dir;
     QFile existing(dir.filePath(QStringLiteral("old.png")));
@@ -395,6 +410,7 @@ void tst_ChartPrinting::reportPicture()
     const QImage picture(path);
     QVERIFY(Holds(picture, kInstrument));
     QVERIFY(!Holds(picture, kIndicator));
+    QVERIFY(!Holds(picture, kStudy));
     QFile old(dir.filePath(QStringLiteral("old.png")));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("kept"));
@@ -404,6 +420,9 @@ void tst_ChartPrinting::reportPicture()
     QCOMPARE(bar->minimum(), minimum);
     QCOMPARE(bar->maximum(), maximum);
     QCOMPARE(indicator->GetPenType(), pen);
+    const int32_t penAfter = study->GetShape(0).penStyle;
+    QCOMPARE(penAfter, studyPen);
+    QVERIFY(Holds(chart->grab().toImage(), kStudy));
 }
 
 void tst_ChartPrinting::reportPictureRefusals_data()

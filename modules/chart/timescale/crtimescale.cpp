@@ -158,11 +158,13 @@ void CRTimeScale::Serialize(CXMLWorkData* node, bool reading)
         child->readParameters();
         SetColors(m_widget->GetBackgroundColor(), m_widget->GetGridColor(), m_widget->GetFontColor());
         m_autoScroll = child->readBool("AutoScroll", true);
+        m_autoScrollPositions = child->readInteger("AutoScrollPositions", m_autoScrollPositions);
         if (CTimeScrollBar* bar = m_widget->GetScrollBar())
             bar->SetRBtnState(m_autoScroll);
         return;
     }
     child->writeBool("AutoScroll", m_autoScroll);
+    child->writeInteger("AutoScrollPositions", m_autoScrollPositions);
     child->writeParameters();
 }
 

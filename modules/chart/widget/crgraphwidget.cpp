@@ -139,6 +139,12 @@ CRGraphWidget::CRGraphWidget(ChartContext* context, void* moduleHandle, QWidget*
         m_generalGroup, context->tr("C0017Font"), context->tr("G0065Message"), m_areaFont);
     m_fontColorItem = AddPropertyColorItem(
         m_generalGroup, context->tr("C0018FontColor"), context->tr("G0064Message"), QColor(m_fontColor));
+    m_titleFontItem = AddPropertyFontItem(
+        m_generalGroup, context->tr("G0201TitleFont"), context->tr("G0201TitleFontMessage"), m_areaTitleFont);
+    m_lastCandleItem
+        = AddPropertyBoolItem(m_generalGroup, context->tr("G0033"), context->tr("G0033"), m_lastValueLabel);
+    m_manualTestItem = AddPropertyBoolItem(m_generalGroup, context->tr("G0202ManualTest"),
+        context->tr("G0202ManualTestMessage"), m_manualTestMode);
     m_autoscrollItem = AddPropertyWidget(m_generalGroup, QString(), QString(), 201, 70);
 
     if (host)

@@ -338,6 +338,8 @@ public:
     void SelectNews(const ZQEvent* event);
     // 10051 when the page is closed, 10052 while it is open; the autoscroll item joins it.
     void ShowPropertyPage() override;
+    // The chart's state into its page: colours, fonts, the two switches.
+    void UpdatePropertyPage();
     CZqAutoscrollProperty* GetAutoscrollProperty() const { return m_autoscrollProperty; }
     // Keeps the open property page's autoscroll check box in step.
     void SetAutoscrollPropertyChecked(bool on);
@@ -725,6 +727,9 @@ private:
     int m_gridItem = 0;
     int m_fontItem = 0;
     int m_fontColorItem = 0;
+    int m_titleFontItem = 0;
+    int m_lastCandleItem = 0;
+    int m_manualTestItem = 0;
     int m_autoscrollItem = 0;
     QPointer<CZqAutoscrollProperty> m_autoscrollProperty;
     QPointer<CSelectPrimitiveWidget> m_selectPanel;

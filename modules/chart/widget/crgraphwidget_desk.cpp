@@ -6,6 +6,7 @@
 #include "common/utf16/fixedutf16.h"
 #include "framework/levels/levelsmanager.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
+#include "modules/chart/areas/crgrapharea.h"
 #include "modules/chart/context/chartcontext.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/exchange/stserialize.h"
@@ -18,6 +19,7 @@
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
+#include "modules/chart/timescale/czqautoscrollproperty.h"
 #include "modules/chart/toolbar/graphtoolbarstatemanager.h"
 #include "modules/chart/toolbar/graphtoolbarwidget.h"
 #include "modules/chart/trade/ctrademodule.h"
@@ -358,8 +360,24 @@ void CRGraphWidget::SetAutoscrollPropertyChecked(bool on)
         m_autoscrollProperty->SetChecked(on);
 }
 
+void CRGraphWidget::UpdatePropertyPage()
+{
+    // The areas show what was applied or read from the desk; the window's own colours are the
+    // start of new areas.
+    const CRGraphArea::Properties look
+        = m_areas.empty() ? CRGraphArea::Properties(this) : m_areas.front()->GetProperties();
+    SetProperty(m_generalGroup, m_backgroundItem, QColor(QRgb(look.backgroundColor)));
+    SetProperty(m_generalGroup, m_gridItem, QColor(QRgb(look.gridColor)));
+    SetProperty(m_generalGroup, m_fontItem, look.font);
+    SetProperty(m_generalGroup, m_fontColorItem, QColor(QRgb(look.textColor)));
+    SetProperty(m_generalGroup, m_titleFontItem, m_areaTitleFont);
+    SetProperty(m_generalGroup, m_lastCandleItem, m_lastValueLabel);
+    SetProperty(m_generalGroup, m_manualTestItem, m_manualTestMode);
+}
+
 void CRGraphWidget::ShowPropertyPage()
 {
+    UpdatePropertyPage();
     SendToMainWindow(IsPropertyPageOpen() ? PROP_REFRESH_PROPERTY_PAGE : PROP_SHOW_PROPERTY_PAGE,
         reinterpret_cast<ZQ_WPARAM>(&page()), 0);
     PROPERTY* item = getPropertyItem(m_generalGroup, m_autoscrollItem);
@@ -396,6 +414,14 @@ void CRGraphWidget::ApplyPropertyPage(PROPERTY_CHANGE* change)
     m_gridColor = GetPropertyItem(m_generalGroup, m_gridItem).value<QColor>().rgb() & 0xFFFFFF;
     m_areaFont = GetPropertyItem(m_generalGroup, m_fontItem).value<QFont>();
     m_fontColor = GetPropertyItem(m_generalGroup, m_fontColorItem).value<QColor>().rgb() & 0xFFFFFF;
+    m_areaTitleFont = GetPropertyItem(m_generalGroup, m_titleFontItem).value<QFont>();
+    m_lastValueLabel = GetPropertyItem(m_generalGroup, m_lastCandleItem).toBool();
+    m_manualTestMode = GetPropertyItem(m_generalGroup, m_manualTestItem).toBool();
+    // The autoscroll item is the chart's own widget on the page, read while it is there.
+    if (m_autoscrollProperty) {
+        m_timeScale->SetAutoScrollPositions(m_autoscrollProperty->Value());
+        m_timeScale->SetAutoScrollFlag(m_autoscrollProperty->IsChecked());
+    }
     ApplyChartLook();
     m_timeScale->ApplyPropertyPage();
     const int below = (m_scrollBar ? m_scrollBar->height() : 0) + m_timeScale->height();

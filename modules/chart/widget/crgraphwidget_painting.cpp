@@ -111,6 +111,8 @@ bool CRGraphWidget::SaveStToImgFile(char16_t* folderAndResult, int capacity)
     ChangeZoom(-(m_timeScale ? m_timeScale->GetTimeCount() : 0));
     Graph::SetIndPenStyle pens;
     Graph::WalkPrimitives(this, pens);
+    Graph::SetLsPenStyle studies;
+    Graph::WalkPrimitives(this, studies);
     update();
 
     QPixmap picture(size());
@@ -144,6 +146,7 @@ bool CRGraphWidget::SaveStToImgFile(char16_t* folderAndResult, int capacity)
     }
     Graph::WalkLayers(this, start);
     pens.Restore();
+    studies.Restore();
     update();
     return written;
 }

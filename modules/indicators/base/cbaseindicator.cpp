@@ -531,8 +531,8 @@ int CBaseIndicator::ShowPropertyDialog(QWidget* parent)
     if (!form)
         return 1;
     Gui::ResizableQmlFormDialog dialog(parent, form);
-    dialog.exec();
-    return 0;
+    // 0 only when the user leaves the form without applying it.
+    return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 int CBaseIndicator::GetLineColorIndex(int outLine) const

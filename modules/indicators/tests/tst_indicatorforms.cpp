@@ -10,11 +10,16 @@
 #include "modules/indicators/tests/indicatorfixture.h"
 #include "testsupport/qmllint.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace IndicatorsTest;
@@ -51,6 +56,8 @@ private slots:
     void periodBelowOneKeepsCurrent_data();
     void periodBelowOneKeepsCurrent();
     void deleteWaitsForTheEventLoop();
+    void dialogAnswersWhetherApplied_data();
+    void dialogAnswersWhetherApplied();
 
 private:
     // The kind's form over a new indicator bound to the bars, shown offscreen.
@@ -346,6 +353,41 @@ void tst_IndicatorForms::deleteWaitsForTheEventLoop()
     const auto system = asks[0].as<CORE_OBJECT_SYSTEM>();
     QCOMPARE(system.m_if, m_core.interfaceOf("ZQINDICATORS"));
     QCOMPARE(system.m_object, static_cast<void*>(&Item[0]));
+}
+
+void tst_IndicatorForms::dialogAnswersWhetherApplied_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Save") << "saveButton" << 1;
+    QTest::newRow("Cancel") << "cancelButton" << 0;
+}
+
+// The dialog run as the chart runs it for a new indicator: 1 when the user saves the form, 0 only
+// when the user cancels it.
+void tst_IndicatorForms::dialogAnswersWhetherApplied()
+{
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    m_indicator = Create("SMA", &Item[0]);
+    QVERIFY(m_indicator);
+    Bind(m_indicator, m_bars.array());
+    bool clicked = false;
+    // The form's button pressed once the dialog runs.
+    std::function<void()> press = [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QQuickWidget*>() : nullptr;
+        QObject* target
+            = view && view->rootObject() ? view->rootObject()->findChild<QObject*>(button) : nullptr;
+        if (!target) {
+            QTimer::singleShot(10, press);
+            return;
+        }
+        clicked = QMetaObject::invokeMethod(target, "clicked");
+    };
+    QTimer::singleShot(0, press);
+    QCOMPARE(m_indicator->ShowPropertyDialog(nullptr), answer);
+    QVERIFY(clicked);
 }
 
 QTEST_MAIN(tst_IndicatorForms)

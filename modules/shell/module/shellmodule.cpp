@@ -12,6 +12,8 @@
 #include "api/mainwindowmessages.h"
 #include "api/mainwindowrecords.h"
 #include "api/newsmessages.h"
+#include "api/propertymessages.h"
+#include "api/propertyrecords.h"
 #include "api/transportmessages.h"
 #include "common/text/fixedcopy.h"
 #include "framework/api/frameworkmessages.h"
@@ -33,6 +35,7 @@
 #include "modules/shell/properties/mainmainpropertyproviderfactory.h"
 #include "modules/shell/properties/mainmoduleproperties.h"
 #include "modules/shell/properties/mainpropertymanager.h"
+#include "modules/shell/propertywindow/propertywindow.h"
 #include "modules/shell/settings/settingsmodel.h"
 #include "modules/shell/settings/settingswindow.h"
 #include "modules/shell/tips/ctipsmanager.h"
@@ -102,6 +105,11 @@ ShellModule::ShellModule()
           MessageTable::On(MWI_CLOSE_MAIN_WINDOW_DIALOGS, this, &ShellModule::MWICloseMainWindowDialogs),
           MessageTable::On(MWI_UPDATE_STATUS_BAR, this, &ShellModule::MWIUpdateStatusBar),
           MessageTable::On(NI_UPDATE_NEWS_MAIN, this, &ShellModule::NIUpdateNewsMain),
+          MessageTable::On(PROP_SHOW_PROPERTIES, this, &ShellModule::PropShowProperties),
+          MessageTable::On(PROP_SHOW_PROPERTY_PAGE, this, &ShellModule::PropShowPropertyPage),
+          MessageTable::On(PROP_REFRESH_PROPERTY_PAGE, this, &ShellModule::PropShowPropertyPage),
+          MessageTable::On(PROP_PAGE_CLOSED, this, &ShellModule::PropPageClosed),
+          MessageTable::On(PROP_AUTOSCROLL_VALUE, this, &ShellModule::PropPageIsOpen),
       })
 {
     m_eventHandler = std::make_unique<ShellModuleEventHandler>();
@@ -633,6 +641,42 @@ int ShellModule::MWIUpdateStatusBar(ZQ_WPARAM p1, ZQ_LPARAM)
     if (!p1 || !m_mainWindow)
         return 1;
     m_mainWindow->UpdateStatusBar(*record<const mwiUpdateStatusBar>(p1));
+    return 0;
+}
+
+MainGui::PropertyWindow* ShellModule::GetPropertyWindow()
+{
+    if (!m_propertyWindow && m_mainWindow)
+        m_propertyWindow = new MainGui::PropertyWindow(
+            [this](void* to, unsigned message, ZQ_WPARAM p1, ZQ_LPARAM p2) {
+                ZQ_SEND_MESSAGE send = GetSendFunction();
+                return send ? send(to, message, p1, p2) : -1;
+            },
+            m_mainWindow.get());
+    return m_propertyWindow;
+}
+
+int ShellModule::PropShowProperties(ZQ_WPARAM, ZQ_LPARAM)
+{
+    MainGui::PropertyWindow* window = GetPropertyWindow();
+    return window ? window->ShowProperties() : 1;
+}
+
+int ShellModule::PropShowPropertyPage(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    MainGui::PropertyWindow* window = p1 ? GetPropertyWindow() : nullptr;
+    return window ? window->ShowPage(record<PROPERTY_PAGE>(p1)) : 1;
+}
+
+int ShellModule::PropPageClosed(ZQ_WPARAM p1, ZQ_LPARAM)
+{
+    return m_propertyWindow ? m_propertyWindow->PageClosed(record<PROPERTY_PAGE>(p1)) : 0;
+}
+
+int ShellModule::PropPageIsOpen(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    if (p2 && m_propertyWindow && m_propertyWindow->IsShown(record<const PROPERTY_PAGE>(p1)))
+        *record<int32_t>(p2) = 1;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "modules/shell/module/shelltranslations.h"
 #include "services/instruments/storage/instrumentsstorage.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,7 @@ class MainModuleProperties;
 namespace MainGui {
 class CTipsManager;
 class HighlightManager;
+class PropertyWindow;
 } // namespace MainGui
 
 namespace Msg {
@@ -192,6 +194,14 @@ private:
     int MWIUpdateStatusBar(ZQ_WPARAM p1, ZQ_LPARAM p2);
     int NIUpdateNewsMain(ZQ_WPARAM p1, ZQ_LPARAM p2);
 
+    // The property window's messages: 10041, 10051 and 10052, 10055, 10057.
+    int PropShowProperties(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int PropShowPropertyPage(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int PropPageClosed(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    int PropPageIsOpen(ZQ_WPARAM p1, ZQ_LPARAM p2);
+    // The main window's property window, made with its first page; null without a main window.
+    MainGui::PropertyWindow* GetPropertyWindow();
+
     int SwitchGameMode(int code);
     int CoreHighlightActiveInstrument(const ZQEvent& event);
     int ZqDealingNotify(const ZQEvent& event);
@@ -217,4 +227,6 @@ private:
     int m_companyTypeSecond = 0;
     MessageTable m_messages;
     common::AutoLevelSwitchManager m_autoLevelSwitch;
+    // A child of the main window, gone with it.
+    QPointer<MainGui::PropertyWindow> m_propertyWindow;
 };

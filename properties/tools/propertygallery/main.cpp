@@ -1,7 +1,7 @@
 // Shows one property page with an editor row of every kind.
 
 #include "api/datapointrecords.h"
-#include "pagehost.h"
+#include "properties/host/cpropertypageview.h"
 #include "properties/levels/ccontrolline.h"
 #include "properties/model/propertytext.h"
 #include "properties/work/ccheckintproperty.h"
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         QDateTime(QDate(1965, 6, 1), QTime(12, 0), Qt::UTC));
 
     QScrollArea window;
-    auto* host = new PageHost(work);
+    auto* host = new CPropertyPageView(work);
     window.setWidget(host);
     window.setWidgetResizable(true);
     window.resize(460, 900);

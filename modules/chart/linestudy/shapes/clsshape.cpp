@@ -36,8 +36,9 @@ void CLSShape::Draw(QPainter& painter)
 {
     const bool dashed = m_study->IsMoving() || m_study->IsSelected() || !m_study->IsComplete();
     const Qt::PenStyle style = dashed ? Qt::DashLine : Qt::PenStyle(m_shape->penStyle);
+    // Pen style 0 draws nothing, as the image export asks of every study.
     painter.setPen(QPen(QBrush(QColor(QRgb(uint32_t(m_shape->color)))), std::max(1, int(m_shape->width)),
-        style == Qt::NoPen ? Qt::SolidLine : style, Qt::SquareCap, Qt::BevelJoin));
+        style, Qt::SquareCap, Qt::BevelJoin));
     DrawLineStudy(painter);
 }
 
