@@ -2322,6 +2322,9 @@ void tst_SessionPeer::loginService_data()
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
     QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
+    // The account comes, but the registration window cannot open (no web library here): said.
+    QTest::newRow("a demo account with no window to show it")
+        << "answer188 demo unavailable" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
     // In without registering: the generator's login and the request (187), then the account the
     // server made (188) logs in.
@@ -2437,6 +2440,20 @@ void tst_SessionPeer::loginService()
             QCOMPARE(m_messages.size(), 1);
             const QString expected = Module()->tr("EX0156") + QLatin1Char(' ') + Module()->tr("EX0159");
             QVERIFY2(m_messages.first().startsWith(expected), qPrintable(m_messages.first()));
+        } else if (step == QLatin1String("answer188")) {
+            m_peer->setOnFrame([this](Peer::Connection&, const DealingPeer::Frame& frame) {
+                if (frame.type == 187)
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            m_peer->sendFrame(DealingPeer::Dealer, 188, Credentials(30, "DB1234 s3cret"));
+                        },
+                        Qt::QueuedConnection);
+            });
+        } else if (step == QLatin1String("unavailable")) {
+            m_peer->setOnFrame(nullptr);
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages.first().startsWith(Module()->tr("id1362")), qPrintable(m_messages.first()));
         } else if (step == QLatin1String("demo")) {
             // The wait for the temporary account, shortened, ends with a message.
             object->SetRegistrationSetup(
