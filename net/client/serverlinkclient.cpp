@@ -84,8 +84,12 @@ void ServerLinkClient::SetJobsActive(
         Disarm(m_jobStop);
 }
 
+// A start asked for is a fresh one: no wait is kept from the refusals before it.
 void ServerLinkClient::StartClient()
 {
+    m_retryDelay = 0;
+    m_refusals = 0;
+    m_refusedBefore = false;
     SetStateWork(StateWorking);
     Start();
 }

@@ -91,20 +91,29 @@ bool DealingSession::ServerIsConnect(TypeConnect link) const
     return Link(link) && Link(link)->IsConnected();
 }
 
+// The addresses of one login replace those of the one before: a login never starts on a
+// server an earlier one named.
 void DealingSession::SetAddress(const AddressServer& a)
 {
     Communication::MutexLocker lock(m_thread->GetMutex());
+    m_data->ClearServers();
+    m_dealer->ClearServers();
     m_data->AddServer(host(a.dataPrimary, sizeof a.dataPrimary).c_str(), a.dataPrimaryPort);
     m_data->AddServer(host(a.dataSecondary, sizeof a.dataSecondary).c_str(), a.dataSecondaryPort);
     m_dealer->AddServer(host(a.dealerPrimary, sizeof a.dealerPrimary).c_str(), a.dealerPrimaryPort);
     m_dealer->AddServer(host(a.dealerSecondary, sizeof a.dealerSecondary).c_str(), a.dealerSecondaryPort);
 }
 
+// A link still trying to connect starts again at once on its first address, with no wait left
+// from the tries before.
 void DealingSession::StartLink(TypeConnect link)
 {
     Communication::MutexLocker lock(m_thread->GetMutex());
-    if (Link(link)->GetStateWork() != Communication::SocketSubject::StateWorking)
-        Link(link)->StartClient();
+    DealingClient* client = Link(link);
+    if (client->GetStateWork() != Communication::SocketSubject::StateWorking)
+        client->StartClient();
+    else if (!client->IsConnected())
+        client->RestartClient();
 }
 
 void DealingSession::StopLink(TypeConnect link)

@@ -38,6 +38,7 @@ enum IdsNoteType : int {
     NoteDealConfirmationsCommission = 180,
     NotePositionsMdCommission = 183,
     NoteDealMode = 185,
+    NoteLoginWithoutRegistration = 187, // asks for a temporary account
     NoteTemporaryAccount = 188,
     NoteInstantConfirm = 191,
     NoteLoginAccepted = 192,

@@ -118,10 +118,9 @@ void MainWindowMenuBar::CreateSupportButton()
 
 void MainWindowMenuBar::SetIsAuthorizationInProcess(bool inProcess)
 {
+    // A login under way holds back what works on the account; the links and Exit stay usable,
+    // so that a login that hangs never locks the user in.
     m_notAuthorizing = !inProcess;
-    for (QAction* action :
-        { m_manageAccount, m_information, m_feedback, m_exit, m_tradingRules, m_visitSite, m_aboutHelp })
-        action->setEnabled(m_notAuthorizing);
     UpdateActionsState();
 }
 

@@ -233,7 +233,7 @@ private slots:
                                     << QStringList { "Change Deposit...", "Change Password..." };
         QTest::newRow("logged in") << false << 1 << false << false << false << false << all << QStringList();
         QTest::newRow("authorizing") << true << 1 << false << false << false << false
-                                     << QStringList { "About Solvane..." } << QStringList();
+                                     << (links + QStringList { "About Solvane..." }) << QStringList();
         QTest::newRow("busy")
             << false << 1 << false << true << false << false
             << (links + QStringList { "Account Info...", "Versions Information...", "About Solvane..." })

@@ -12,6 +12,11 @@
 #include <QtTest>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <memory>
 
 using DealingPeer::Frame;
@@ -96,6 +101,43 @@ public:
     std::vector<Received> received;
 };
 
+// A port on 127.0.0.1 where a connect neither completes nor fails: its one-place accept queue is
+// held full, so that the kernel drops every further opening, as for a host that cannot be reached.
+class SilentPort
+{
+public:
+    SilentPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || ::listen(m_listener, 0) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_filler < 0 || ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            m_port = 0;
+    }
+    ~SilentPort()
+    {
+        for (int fd : { m_filler, m_listener })
+            if (fd >= 0)
+                ::close(fd);
+    }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    int m_port = 0;
+};
+
 DealingPeer::Link peerLink(TypeConnect link)
 {
     return link == DataConnect ? DealingPeer::Data : DealingPeer::Dealer;
@@ -128,6 +170,8 @@ private slots:
     void xmlGoesOutInChunks();
     void closeTellsOwner();
     void statusReachesMainWindow();
+    void newLoginStartsAtOnce_data();
+    void newLoginStartsAtOnce();
 
 private:
     void connectBoth();
@@ -455,6 +499,48 @@ void tst_DealingLink::statusReachesMainWindow()
     // After the loss: state 0, no address.
     m_owner->GetDealingSession().CloseConnect();
     QCOMPARE(reports(), (QStringList { "1 0 ", "0 0 " }));
+}
+
+void tst_DealingLink::newLoginStartsAtOnce_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    // The first login was cancelled (its links stopped) before the second.
+    QTest::newRow("after a cancel") << true;
+    // The second login comes while the first still waits for its connection.
+    QTest::newRow("while connecting") << false;
+}
+
+void tst_DealingLink::newLoginStartsAtOnce()
+{
+    QFETCH(bool, cancelled);
+    // The real connect time: the fault is a wait of that length on the first login's servers.
+    Communication::ClientDealing::Deadlines d = Ids::DealingSession::GetDeadlines();
+    const Communication::ClientDealing::Deadlines shortTimes = d;
+    d.connect = Communication::ServerLinkClient::ConnectSeconds;
+    Ids::DealingSession::SetDeadlines(d);
+    m_owner = std::make_unique<Owner>();
+    Ids::DealingSession::SetDeadlines(shortTimes);
+    SilentPort silent;
+    QVERIFY(silent.port() > 0);
+    AddressServer unreachable = m_peer->address();
+    for (int* port : { &unreachable.dataPrimaryPort, &unreachable.dataSecondaryPort,
+             &unreachable.dealerPrimaryPort, &unreachable.dealerSecondaryPort })
+        *port = silent.port();
+    Ids::DealingSession& session = m_owner->GetDealingSession();
+    session.SetAddress(unreachable);
+    QCOMPARE(session.SendPacketToDealer(packet(164, "first login")), 0);
+    session.TryConnect(DealerConnect);
+    if (cancelled)
+        session.CloseConnect();
+    // The address put right: the new login goes to it at once, long before a connect on the first
+    // address could have given up.
+    session.SetAddress(m_peer->address());
+    QCOMPARE(session.SendPacketToDealer(packet(164, "second login")), 0);
+    session.TryConnect(DealerConnect);
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->connected[DealerConnect].size(), 1, 20000);
+    QTRY_COMPARE(m_peer->frames(DealingPeer::Dealer).size(), size_t(1));
+    QCOMPARE(m_peer->frames(DealingPeer::Dealer)[0], (Frame { 164, "second login" }));
+    QCOMPARE(m_peer->current(DealingPeer::Dealer)->secondary, false);
 }
 
 QTEST_GUILESS_MAIN(tst_DealingLink)

@@ -34,6 +34,9 @@ AuthorizationObject::AuthorizationObject(CIdsObject* session, Ids::Authorization
     , m_parent(parent)
     , m_release(std::move(release))
 {
+    m_loginWait.setSingleShot(true);
+    m_loginWait.setInterval(kLoginWaitMilliseconds);
+    connect(&m_loginWait, &QTimer::timeout, this, &AuthorizationObject::OnLoginWaitExpired);
     ServiceStateChanged(Ids::Wait);
     if (!m_session)
         return;
@@ -51,6 +54,8 @@ AuthorizationObject::AuthorizationObject(CIdsObject* session, Ids::Authorization
         &links, &Ids::DealingSession::DataDisconnect, this, &AuthorizationObject::OnDataServerDisconnected);
     connect(&links, &Ids::DealingSession::DealerDisconnect, this,
         &AuthorizationObject::OnDealerServerDisconnected);
+    for (auto signal : { &Ids::DealingSession::SetDataConnect, &Ids::DealingSession::SetDealerConnect })
+        connect(&links, signal, this, [this](const char*) { m_linkUp = true; });
 }
 
 AuthorizationObject::~AuthorizationObject()
@@ -62,6 +67,8 @@ void AuthorizationObject::SetState(Ids::AuthorizationServiceStates state)
 {
     if (state == m_state)
         return;
+    if (state != Ids::Processed)
+        m_loginWait.stop();
     m_state = state;
     ServiceStateChanged(state);
 }
@@ -91,6 +98,7 @@ bool AuthorizationObject::Authorize(const QString& login, const QString& passwor
     if (m_state == Ids::Processed || !IsAuthorizationAvailable(m_session, login, password))
         return false;
     SetState(Ids::Processed);
+    StartLoginWait();
     const QByteArray login8 = login.toLocal8Bit();
     const QByteArray password8 = password.toLocal8Bit();
     if (!m_session->authorization(login8.constData(), password8.constData(), 0))
@@ -122,6 +130,7 @@ void AuthorizationObject::AuthorizeWithoutRegistration(int kind)
     if (!m_session || m_state == Ids::Processed || m_state == Ids::Logined)
         return;
     SetState(Ids::Processed);
+    StartLoginWait();
     m_session->LoginWithoutRegistration(kind);
 }
 
@@ -202,7 +211,10 @@ void AuthorizationObject::LinkLost(int frameType)
     if (m_session->IsClearingWork())
         return;
     QPointer<CIdsObject> session(m_session);
-    OnServerReject(0, m_module ? m_module->tr("id0618") : QStringLiteral("id0618"), frameType);
+    // A link that never came up is a server that could not be reached.
+    const bool unreachable = m_state == Ids::Processed && !m_linkUp;
+    const QString text = unreachable ? NotAvailableText() : Text("id0618");
+    OnServerReject(0, text, frameType);
     if (session)
         session->SetIsRestoringConnection(false);
 }
@@ -210,6 +222,32 @@ void AuthorizationObject::LinkLost(int frameType)
 void AuthorizationObject::OnNewDemoAccountRegistrationSuccessfully(QString login, QString password)
 {
     DemoGenerated(login, password);
+}
+
+void AuthorizationObject::StartLoginWait()
+{
+    m_linkUp = false;
+    m_loginWait.start();
+}
+
+void AuthorizationObject::OnLoginWaitExpired()
+{
+    if (!m_session || m_state != Ids::Processed)
+        return;
+    m_session->StopIdsSession(CIdsObject::CloseByCancel, QString(), QString());
+    AuthorizationRejected();
+    SetState(Ids::Wait);
+    ShowMessage(kLoginWaitExpiredCode, NotAvailableText());
+}
+
+QString AuthorizationObject::Text(const char* key) const
+{
+    return m_module ? m_module->tr(key) : QString::fromLatin1(key);
+}
+
+QString AuthorizationObject::NotAvailableText() const
+{
+    return Text("EX0156") + QLatin1Char(' ') + Text("EX0159");
 }
 
 void AuthorizationObject::ShowMessage(int code, const QString& text)

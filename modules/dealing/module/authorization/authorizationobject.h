@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +47,11 @@ public:
     static bool IsMyReject(int frameType);
     static bool IsAuthorizationAvailable(
         const CIdsObject* session, const QString& login, const QString& password);
+    // A login the user started that neither ends nor fails in this time is stopped with a
+    // message: a server that cannot be reached never leaves the form waiting.
+    static constexpr int kLoginWaitMilliseconds = 45000;
+    static constexpr int kLoginWaitExpiredCode = -127;
+    void SetLoginWaitMilliseconds(int milliseconds) { m_loginWait.setInterval(milliseconds); }
     // Called with each practice-account registration before it runs (tests shorten its wait).
     void SetRegistrationSetup(std::function<void(Gui::FormDemoWebRegistration&)> setup)
     {
@@ -61,9 +67,14 @@ private slots:
     void OnDataServerDisconnected();
     void OnDealerServerDisconnected();
     void OnNewDemoAccountRegistrationSuccessfully(QString login, QString password);
+    void OnLoginWaitExpired();
 
 private:
     void LinkLost(int frameType);
+    void StartLoginWait();
+    QString Text(const char* key) const;
+    // "The server is not available. Please try again later."
+    QString NotAvailableText() const;
     void ShowMessage(int code, const QString& text);
 
     CIdsObject* m_session;
@@ -73,6 +84,10 @@ private:
     Ids::AuthorizationServiceStates m_state = Ids::Wait;
     std::function<void()> m_release;
     std::function<void(Gui::FormDemoWebRegistration&)> m_registrationSetup;
+    QTimer m_loginWait;
+    // A link of the login under way has connected: a loss is a lost connection, not a server
+    // that could not be reached.
+    bool m_linkUp = false;
 };
 
 } // namespace IdsModule

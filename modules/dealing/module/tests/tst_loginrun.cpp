@@ -8,6 +8,8 @@
 #include "testsupport/gamebundle.h"
 #include "testsupport/terminalbundle.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtEndian>
 #include <QtTest>
 
@@ -16,9 +18,21 @@ namespace {
 const char* const kModules[]
     = { "libShellModule.so", "libDealDeskModule.so", "libQuotesModule.so", "libPositionsModule.so" };
 
-bool PrepareBundle(
-    TerminalBundle& bundle, quint16 data, quint16 dealer, quint16 secondData, quint16 secondDealer)
+// The competition servers' node of "transport.cfg": quotes and history on one port.
+QString CompetitionNode(quint16 port)
 {
+    return QStringLiteral("<Competition_ZqV1><RealTime><First Address=\"127.0.0.1\" Port=\"%1\"/></RealTime>"
+                          "<History><First Address=\"127.0.0.1\" Port=\"%1\"/></History></Competition_ZqV1>")
+        .arg(port);
+}
+
+bool PrepareBundle(TerminalBundle& bundle, quint16 data, quint16 dealer, quint16 secondData,
+    quint16 secondDealer, quint16 competition = 0)
+{
+    // With competition servers the link module that follows the mode comes too.
+    if (competition
+        && !bundle.addModule(QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libLinkModule.so"), "libLinkModule.so"))
+        return false;
     for (const char* name : kModules)
         if (!bundle.addModule(
                 QStringLiteral(ZQ_BUILD_DIR "/PlugIns/") + QLatin1String(name), QLatin1String(name)))
@@ -29,14 +43,15 @@ bool PrepareBundle(
     QFile config(etc + QStringLiteral("/transport.cfg"));
     if (!QDir().mkpath(etc) || !config.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray text
-        = QStringLiteral("<File><MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/>"
-                         "<Second Address=\"127.0.0.1\" PortData=\"%3\" PortDealer=\"%4\"/></MFReal></File>")
-              .arg(data)
-              .arg(dealer)
-              .arg(secondData)
-              .arg(secondDealer)
-              .toUtf8();
+    const QByteArray text = QStringLiteral(
+        "<File><MFReal><First Address=\"127.0.0.1\" PortData=\"%1\" PortDealer=\"%2\"/>"
+        "<Second Address=\"127.0.0.1\" PortData=\"%3\" PortDealer=\"%4\"/></MFReal>%5</File>")
+                                .arg(data)
+                                .arg(dealer)
+                                .arg(secondData)
+                                .arg(secondDealer)
+                                .arg(competition ? CompetitionNode(competition) : QString())
+                                .toUtf8();
     return config.write(text) == text.size();
 }
 
@@ -91,6 +106,7 @@ class tst_LoginRun : public QObject
 private slots:
     void loginShowsTheAccount();
     void refusedLoginShowsTheError();
+    void competitionLoginSwitchesTheLinks();
 };
 
 void tst_LoginRun::loginShowsTheAccount()
@@ -171,6 +187,55 @@ void tst_LoginRun::refusedLoginShowsTheError()
     QVERIFY2(
         received.contains(QRegularExpression(QStringLiteral("^login form again 1 button .+ enabled 1$"))),
         qPrintable(run.log));
+    QVERIFY2(run.cleanExit, qPrintable(run.log));
+    QVERIFY2(Sanitized(run), qPrintable(run.log));
+}
+
+// A competition account (W and K) logs in against the local dealing server: once its
+// initialisation completes the desk asks the core once for competition mode, and the link module
+// follows to the competition servers of "transport.cfg", a listener here.
+void tst_LoginRun::competitionLoginSwitchesTheLinks()
+{
+    const quint16 data = ZqTest::FreePort();
+    const quint16 dealer = ZqTest::FreePort();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(ZQ_LOCAL_DEALING_SERVER), { QString::number(data), QString::number(dealer) });
+    QVERIFY(server.waitForStarted(10000));
+    const auto stop = qScopeGuard([&server] {
+        server.terminate();
+        server.waitForFinished(5000);
+    });
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += server.readAllStandardOutput()).contains("ready"), 15000);
+
+    TerminalBundle bundle;
+    QVERIFY(bundle.isValid());
+    // The competition servers: each connection is counted, and a file tells the probe of the first.
+    QTcpServer competition;
+    QVERIFY(competition.listen(QHostAddress::LocalHost));
+    const QString linked = bundle.path() + QStringLiteral("/competition-linked");
+    int connections = 0;
+    connect(&competition, &QTcpServer::newConnection, &competition, [&] {
+        while (QTcpSocket* socket = competition.nextPendingConnection()) {
+            ++connections;
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+        QFile file(linked);
+        file.open(QIODevice::WriteOnly);
+    });
+    QVERIFY(PrepareBundle(bundle, data, dealer, data, dealer, competition.serverPort()));
+    QProcessEnvironment env = Environment(bundle, QStringLiteral("WK4711"), QStringLiteral("pw7secret"));
+    env.insert(QStringLiteral("ZQ_PROBE_WAIT_FILE"), linked);
+    const ZqTest::GameRun run = RunServed(bundle, env);
+    QVERIFY(run.started);
+    QVERIFY2(run.finished, qPrintable(run.log));
+    const QStringList& received = run.received;
+    QVERIFY2(received.contains(QStringLiteral("login WK4711")), qPrintable(run.log));
+    QVERIFY2(received.contains(QStringLiteral("login completed 1")), qPrintable(run.log));
+    // One request, one announcement, however many packets the initialisation took.
+    QCOMPARE(received.count(QStringLiteral("competition mode on")), 1);
+    QVERIFY2(connections > 0, qPrintable(run.log));
     QVERIFY2(run.cleanExit, qPrintable(run.log));
     QVERIFY2(Sanitized(run), qPrintable(run.log));
 }

@@ -2322,7 +2322,20 @@ void tst_SessionPeer::loginService_data()
     QTest::newRow("without registration while authorising")
         << "authorize without" << QStringList { "state 1" } << 0;
     QTest::newRow("a demo account without an answer") << "demo" << QStringList { "state 3", "state 0" } << 1;
+    // The account comes, but the registration window cannot open (no web library here): said.
+    QTest::newRow("a demo account with no window to show it")
+        << "answer188 demo unavailable" << QStringList { "state 3", "state 0" } << 1;
     QTest::newRow("the customer leaves") << "authorize leave" << QStringList { "state 1" } << 0;
+    // In without registering: the generator's login and the request (187), then the account the
+    // server made (188) logs in.
+    QTest::newRow("without registration, the account comes")
+        << "without4 account login"
+        << QStringList { "state 1", "confirmed", "state 0", "state 2", "completed" } << 0;
+    // A server that keeps silent, and none that takes the connection: the wait ends with a message.
+    QTest::newRow("without registration, no answer in time")
+        << "shortwait without4 ended" << QStringList { "state 1", "rejected", "state 0" } << 1;
+    QTest::newRow("without registration, nothing listens")
+        << "closed without4 ended" << QStringList { "state 1", "rejected", "state 0" } << 1;
 }
 
 void tst_SessionPeer::loginService()
@@ -2364,6 +2377,14 @@ void tst_SessionPeer::loginService()
         if (object)
             object->CustomerHasDisconnected();
     });
+    // A step closes the peer's listeners; they listen again whatever the outcome.
+    bool closed = false;
+    const auto reopen = qScopeGuard([this, &closed] {
+        if (closed)
+            for (DealingPeer::Link link : { DealingPeer::Data, DealingPeer::Dealer })
+                for (bool secondary : { false, true })
+                    m_peer->reopen(link, secondary);
+    });
     for (const QString& step : script.split(QLatin1Char(' '))) {
         if (step == QLatin1String("authorize")) {
             const bool first = customer.calls.isEmpty();
@@ -2392,6 +2413,47 @@ void tst_SessionPeer::loginService()
             QTest::qWait(300);
         } else if (step == QLatin1String("without")) {
             service->AuthorizeWithoutRegistration(1);
+        } else if (step == QLatin1String("without4")) {
+            m_firstConnection = m_peer->connections().size();
+            service->AuthorizeWithoutRegistration(4);
+            if (!closed) {
+                // The generator's login, then the request: platform, language, the level asked.
+                QTRY_COMPARE(Sent(DealingPeer::Dealer, 187).body.size(), 12);
+                const QByteArray request = Sent(DealingPeer::Dealer, 187).body;
+                QCOMPARE(qFromLittleEndian<qint32>(request.constData() + 8), 4);
+                QCOMPARE(m_peer->frames(DealingPeer::Dealer).front().type, 164);
+            }
+        } else if (step == QLatin1String("account")) {
+            QVERIFY(m_peer->sendFrame(DealingPeer::Dealer, 188, Credentials(30, "DB1234 s3cret")));
+            QTRY_COMPARE(Session()->GetNameAccount(), QStringLiteral("DB1234"));
+            QTRY_COMPARE(Sent(DealingPeer::Data, 141).type, 141);
+            QCOMPARE(Session()->RegisterRequestInterval(), 30000);
+        } else if (step == QLatin1String("shortwait")) {
+            object->SetLoginWaitMilliseconds(500);
+        } else if (step == QLatin1String("closed")) {
+            closed = true;
+            for (DealingPeer::Link link : { DealingPeer::Data, DealingPeer::Dealer })
+                for (bool secondary : { false, true })
+                    m_peer->close(link, secondary);
+        } else if (step == QLatin1String("ended")) {
+            QTRY_VERIFY_WITH_TIMEOUT(customer.calls.endsWith(QStringLiteral("state 0")), 15000);
+            QCOMPARE(m_messages.size(), 1);
+            const QString expected = Module()->tr("EX0156") + QLatin1Char(' ') + Module()->tr("EX0159");
+            QVERIFY2(m_messages.first().startsWith(expected), qPrintable(m_messages.first()));
+        } else if (step == QLatin1String("answer188")) {
+            m_peer->setOnFrame([this](Peer::Connection&, const DealingPeer::Frame& frame) {
+                if (frame.type == 187)
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            m_peer->sendFrame(DealingPeer::Dealer, 188, Credentials(30, "DB1234 s3cret"));
+                        },
+                        Qt::QueuedConnection);
+            });
+        } else if (step == QLatin1String("unavailable")) {
+            m_peer->setOnFrame(nullptr);
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages.first().startsWith(Module()->tr("id1362")), qPrintable(m_messages.first()));
         } else if (step == QLatin1String("demo")) {
             // The wait for the temporary account, shortened, ends with a message.
             object->SetRegistrationSetup(

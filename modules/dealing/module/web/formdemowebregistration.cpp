@@ -109,8 +109,10 @@ void FormDemoWebRegistration::OnTemporaryAccountCreated(QString const& login, QS
 {
     if (!m_loop->isRunning())
         return;
+    // A registration window that cannot open is said, never left unexplained.
     if (!m_web && !CreateWebWindow()) {
         EndWait(0);
+        ShowErrorDialog(kNoPageCode, Text("id1362"), QString());
         return;
     }
     EndWait(1);

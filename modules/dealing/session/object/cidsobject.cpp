@@ -26,10 +26,13 @@
 #include "modules/dealing/protocol/cpositionnlf.h"
 #include "modules/dealing/protocol/idsnotetype.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
+#include "modules/dealing/protocol/typelanguage.h"
 #include "modules/dealing/protocol/xml/cterminalxmlreceived.h"
 #include "modules/dealing/protocol/xml/idsxml.h"
 #include "modules/dealing/session/account/stateuserpacket.h"
 #include "modules/dealing/session/account/userinforecords.h"
+#include "modules/dealing/session/base/cgetnewdemoaccount.h"
+#include "modules/dealing/session/base/generatorpasswords.h"
 #include "modules/dealing/session/init/packetinit.h"
 #include "modules/dealing/session/leverage/cidsvantorleverageinitinterface.h"
 #include "modules/dealing/session/leverage/cidsvantorleverageinputinterface.h"
@@ -47,6 +50,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QScopeGuard>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -194,6 +198,48 @@ void CIdsObject::ReInitConnect()
     authorization("GameMode", password.constData(), 0);
 }
 
+void CIdsObject::LoginWithoutRegistration(int argument)
+{
+    const QByteArray login = GeneratorLogin();
+    const AddressServer* address = ids::IdsModuleServices::AddressForName(login.constData(), 0);
+    if (!address) {
+        emit ServerReject(0, m_host ? m_host->Text("rrWrongPassword") : QString(), NoteDataLogin);
+        return;
+    }
+    Ids::DealingSession& links = GetDealingSession();
+    links.SetAddress(*address);
+    m_tracker.Init();
+    GetLoginData().Clear();
+    if (links.ServerIsConnect(DealerConnect)) {
+        DoLoginWithoutRegistration();
+    } else {
+        m_needLoginWithoutRegistration = true;
+        m_registrationArgument = argument;
+        m_registerRequestInterval = -1;
+    }
+    links.TryConnect(DealerConnect);
+}
+
+void CIdsObject::DoLoginWithoutRegistration()
+{
+    m_state.SetIsRestoringConnection(false);
+    const QByteArray login = GeneratorLogin();
+    const QByteArray password = ids::GeneratorPasswords::Instance().AccountGenerationPassword();
+    const CBodyLogin body(login.constData(), password.constData());
+    Ids::DealingSession& links = GetDealingSession();
+    links.SendPacketToDealer(CIdsPacket(NoteDealerLogin, body.GetBody(), body.GetLenBody()));
+    unsigned char request[12];
+    qToLittleEndian<qint32>(ids::CGetNewDemoAccount::AccountKindCode(), request);
+    qToLittleEndian<qint32>(GetTypeLanguage(), request + 4);
+    qToLittleEndian<qint32>(m_registrationArgument, request + 8);
+    links.SendPacketToDealer(CIdsPacket(NoteLoginWithoutRegistration, request, int(sizeof request)));
+}
+
+QByteArray CIdsObject::GeneratorLogin() const
+{
+    return GetTemporaryLoginPrefix().toLatin1() + QByteArrayLiteral("GenerateAccount");
+}
+
 void CIdsObject::LoginWithoutRegistration(CIdsStreamPacket& packet)
 {
     const Wire::Reader body(packet.GetBody(), packet.GetLenBody());
@@ -206,6 +252,7 @@ void CIdsObject::LoginWithoutRegistration(CIdsStreamPacket& packet)
     if (parts.size() != 2)
         throw IdsVantorException("Error CIdsObject::LoginWithoutRegistration");
     // Seconds from the server, kept in milliseconds within the int range.
+    m_needLoginWithoutRegistration = false;
     m_registerRequestInterval = int(qBound(qint64(INT_MIN), qint64(body.I32(0)) * 1000, qint64(INT_MAX)));
     const QByteArray login = parts[0].toLocal8Bit();
     const QByteArray password = parts[1].toLocal8Bit();

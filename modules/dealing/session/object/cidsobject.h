@@ -116,6 +116,10 @@ public:
 
     using ids::CIdsBase::GetLoginData;
     using ids::CIdsBase::LoginWithoutRegistration;
+    // A temporary account of the server's making: the dealer link logs in under the generator
+    // login and asks for one (187); its answer (188) logs in with the new credentials.
+    void LoginWithoutRegistration(int argument) override;
+    void DoLoginWithoutRegistration() override;
     static int GetTypelogin(const char* login);
 
     // Login and initialisation.
@@ -466,6 +470,8 @@ private:
     void IdsInitSystem(CIdsStreamPacket& packet, TypeConnect link);
     // The credentials of a generated temporary account (188), logged in at once.
     void LoginWithoutRegistration(CIdsStreamPacket& packet);
+    // The prefix followed by "GenerateAccount".
+    QByteArray GeneratorLogin() const;
     void IdsInitSystemEx(int userId, unsigned short version, TypeConnect link);
     bool InitSystemData();
     void AuthorizationSuccess();
