@@ -86,6 +86,7 @@ void ServerLinkClient::SetJobsActive(
 
 void ServerLinkClient::StartClient()
 {
+    m_lineRefusals = 0;
     SetStateWork(StateWorking);
     Start();
 }
@@ -197,6 +198,20 @@ void ServerLinkClient::Refused()
 {
     m_retryDelay = std::min(1 << std::min(m_refusals, 5), RefusedRetrySeconds);
     ++m_refusals;
+    OnDisconnect();
+}
+
+void ServerLinkClient::LineRefused()
+{
+    const int wait = std::min(1 << std::min(m_lineRefusals, 5), RefusedRetrySeconds);
+    ++m_lineRefusals;
+    LogDropped(QStringLiteral("Link: a line longer than %1 bytes was refused (%2:%3); the link starts "
+                              "again in %4 s")
+                   .arg(MaxLineBytes)
+                   .arg(QString::fromStdString(GetConnectedAddress()))
+                   .arg(GetConnectedPort())
+                   .arg(wait));
+    m_retryDelay = std::max(m_retryDelay, wait);
     OnDisconnect();
 }
 
