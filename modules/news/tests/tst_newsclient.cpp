@@ -37,6 +37,8 @@ private slots:
     void overLongBodyLineIsRefusedAndLogged();
     void overLongNewsLineIsPassedOverInTheNextSession();
     void bodyWithANulByteIsKeptWhole();
+    void bytesOutsideTheCodePageShowAsReplacements_data();
+    void bytesOutsideTheCodePageShowAsReplacements();
     void aFailingLineRestartsAndKeepsTheRequest();
     void secondStartReplacesTheThread();
     void nextSessionGetsNews();
@@ -308,6 +310,43 @@ void tst_NewsClient::bodyWithANulByteIsKeptWhole()
     QTRY_VERIFY(store->FindNews(7)->IsBodyLoaded());
     QCOMPARE(store->FindNews(7)->GetBody(),
         QStringLiteral("before") + QChar(QChar::ReplacementCharacter) + QStringLiteral("after"));
+}
+
+// A NUL byte or a byte the connection's code page leaves undefined, in a title or a body, reads
+// as the replacement character; the text around it is kept.
+void tst_NewsClient::bytesOutsideTheCodePageShowAsReplacements_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString r(QChar(QChar::ReplacementCharacter));
+    QTest::newRow("NUL, win-1251") << "eng" << QByteArray("ab\0cd", 5) << "ab" + r + "cd";
+    QTest::newRow("NUL, utf-8") << "cn_simp" << QByteArray("ab\0cd", 5) << "ab" + r + "cd";
+    QTest::newRow("0x98, win-1251") << "rus" << QByteArray("ab\x98\xc0") << "ab" + r + QString::fromUtf8("А");
+    QTest::newRow("0x81 and 0x9d, win-1252") << "pt"
+                                             << QByteArray("a\x81"
+                                                           "b\x9d\xe9")
+                                             << "a" + r + "b" + r + QString::fromUtf8("é");
+    QTest::newRow("a lone 0xff, utf-8") << "cn_simp" << QByteArray("ab\xff") << "ab" + r;
+    QTest::newRow("a cut sequence, utf-8") << "cn_simp" << QByteArray("ab\xe4\xb8") << "ab" + r + r;
+}
+
+void tst_NewsClient::bytesOutsideTheCodePageShowAsReplacements()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(language);
+    logIn(peer, "7 10:00:00 01/02/2020 0 1 title " + bytes + "\r\n");
+    QTRY_VERIFY(store->FindNews(7));
+    QCOMPARE(store->FindNews(7)->GetTitle(), "title " + text);
+    store->ShowNews(7);
+    QTRY_COMPARE(peer.lines().size(), 8);
+    peer.send("OK\r\n0000000007\r\nbody " + bytes + "\r\n.\r\n");
+    QTRY_VERIFY(store->FindNews(7)->IsBodyLoaded());
+    QCOMPARE(store->FindNews(7)->GetBody(), "body " + text);
 }
 
 void tst_NewsClient::aFailingLineRestartsAndKeepsTheRequest()
