@@ -1,5 +1,6 @@
 #include "net/client/serverlinkclient.h"
 
+#include "net/client/ownlinks.h"
 #include "net/job/jobcheckenablehistory.h"
 #include "net/job/jobconnectcontrol.h"
 #include "net/job/jobdatacontrol.h"
@@ -52,6 +53,17 @@ ServerLinkClient::ServerLinkClient(
     CreateJobs();
 }
 
+ServerLinkClient::~ServerLinkClient()
+{
+    ForgetOwnPort();
+}
+
+void ServerLinkClient::ForgetOwnPort()
+{
+    OwnLinks::Remove(m_ownPort);
+    m_ownPort = 0;
+}
+
 void ServerLinkClient::CreateJobs()
 {
     m_jobConnect = Add(*this, new JobConnectControl(this, false));
@@ -102,9 +114,12 @@ void ServerLinkClient::Start()
     Disarm(m_jobStart);
     Arm(m_jobConnect, m_watchdogs.connectSeconds);
     const RemoteAddress address = GetNextAddress();
+    ForgetOwnPort();
     // A failed open is left to the connect watchdog, which restarts the link.
     try {
         GetSocket()->Open(address.GetAddress(), address.GetPort());
+        m_ownPort = OwnLinks::LocalPort(GetSocket()->GetSocketHandle());
+        OwnLinks::Add(m_ownPort);
     } catch (...) {
         LogDropped(QStringLiteral("Link: the open of %1:%2 failed")
                        .arg(QString::fromStdString(address.GetAddress()))
@@ -116,6 +131,7 @@ void ServerLinkClient::Stop()
 {
     SuspendJobsClient();
     CloseConnection();
+    ForgetOwnPort();
 }
 
 void ServerLinkClient::SuspendJobsClient()
@@ -126,6 +142,7 @@ void ServerLinkClient::SuspendJobsClient()
 void ServerLinkClient::StopConnectJobs()
 {
     CloseConnection();
+    ForgetOwnPort();
     Disarm(m_jobConnect);
     Disarm(m_jobStart);
     Disarm(m_jobData);
@@ -218,6 +235,7 @@ void ServerLinkClient::LineRefused()
 void ServerLinkClient::Restart()
 {
     CloseConnection();
+    ForgetOwnPort();
     Disarm(m_jobConnect);
     Disarm(m_jobStart);
     Disarm(m_jobData);
@@ -259,6 +277,7 @@ void ServerLinkClient::WorkSecondFinish()
         return;
     }
     CloseConnection();
+    ForgetOwnPort();
     SetJobsActive(false, false, false, false, false, false, true);
     ReturnToFirstServer();
     m_jobStart->SetActive(true);

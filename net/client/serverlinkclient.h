@@ -28,6 +28,8 @@ public:
     // The longest line, its line end not counted, that a link collects from a server.
     static constexpr unsigned long MaxLineBytes = 4ul * 1024 * 1024;
 
+    ~ServerLinkClient() override;
+
     void Start() override;
     void Stop() override;
     void StartClient() override;
@@ -84,6 +86,8 @@ protected:
 
 private:
     void CreateJobs();
+    // The local port of the connection, known to this process's servers, is given up.
+    void ForgetOwnPort();
     void Restart();
     void SetJobsActive(
         bool connect, bool start, bool data, bool history, bool hello, bool switchServer, bool stop);
@@ -95,6 +99,7 @@ private:
     bool m_refusedBefore = false;
     int m_refusals = 0;
     int m_lineRefusals = 0;
+    unsigned m_ownPort = 0;
     bool m_sessionUp = false;
 };
 
