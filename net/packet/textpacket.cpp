@@ -23,8 +23,13 @@ bool TextPacket::IsTooLong() const
 
 void TextPacket::SkipMessage()
 {
+    // The collected bytes may end in the first bytes of the terminator: those are kept.
+    const unsigned long termSize = m_terminator.GetSize();
+    const unsigned long tail = termSize > 0 ? std::min(m_text.GetSize(), termSize - 1) : 0;
+    Buffer kept(m_text.GetData() + m_text.GetSize() - tail, tail);
     Clear();
-    m_skipping = m_terminator.GetSize() > 0;
+    m_text.Swap(kept);
+    m_skipping = termSize > 0;
 }
 
 void TextPacket::Append(Buffer& input)

@@ -296,6 +296,8 @@ private slots:
             << QStringList { "abcdef", "ghij", "kl\r\nok\r\n" } << QStringList { "ok" };
         QTest::newRow("terminator split")
             << QStringList { "abcdefg\r", "\nok\r\nno" } << QStringList { "ok" };
+        QTest::newRow("terminator begun in the collected bytes")
+            << QStringList { "abcde\r", "\nok\r\n" } << QStringList { "ok" };
         QTest::newRow("terminator's first byte alone")
             << QStringList { "abcdefg\r", "x\r", "\nok\r\n" } << QStringList { "ok" };
     }

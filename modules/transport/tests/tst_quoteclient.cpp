@@ -375,6 +375,9 @@ private slots:
         m_server->maxPiece = 0;
         QVERIFY(Working());
         const QByteArray piece(1024 * 1024, 'x');
+        // The client keeps at most the bound and a read; the rest is the allocators' (a
+        // sanitizer's quarantine among them). Unbounded, the endless line passes it in seconds.
+        const long boundKiB = 512 * 1024;
         const long before = ResidentKiB();
         long peak = before;
         int fedFor = 0;
@@ -383,7 +386,7 @@ private slots:
         clock.start();
         // Up to four sessions: three refusals.
         const bool reached = ZqTest::PumpUntil(
-            *m_thread, [&] { return m_server->connections >= 4; }, 60000,
+            *m_thread, [&] { return m_server->connections >= 4 || peak - before >= boundKiB; }, 60000,
             [&] {
                 peak = std::max(peak, ResidentKiB());
                 // Once the session is through its start, up to "STAR".
@@ -402,10 +405,10 @@ private slots:
                 fedFor = m_server->connections;
                 m_server->step();
             });
+        QVERIFY2(peak - before < boundKiB, qPrintable(QStringLiteral("%1 KiB more").arg(peak - before)));
         QVERIFY2(reached, qPrintable(QString::number(m_server->connections)));
         // Waits of 1, 2 and 4 seconds, each counted in whole seconds.
         QVERIFY2(clock.elapsed() >= 4000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(peak - before < 96 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(peak - before)));
         QCOMPARE(m_module->logs.filter("a line longer than 4194304 bytes was refused").size(), 3);
         // The next session that behaves is served.
         QVERIFY(Working());
