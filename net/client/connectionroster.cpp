@@ -27,7 +27,7 @@ int ConnectionRoster::Count()
     return int(m_entries.size());
 }
 
-bool ConnectionRoster::MakeRoom(const ServerLimits& limits)
+bool ConnectionRoster::MakeRoom(const ServerLimits& limits, bool ownNewcomer)
 {
     if (Count() < limits.maxConnections)
         return true;
@@ -45,7 +45,12 @@ bool ConnectionRoster::MakeRoom(const ServerLimits& limits)
             m_log->Note(ServerEventLog::IdleDropped);
         return true;
     }
-    return false;
+    if (DropLongestKeptAlive(ownNewcomer ? std::chrono::milliseconds(0) : limits.idleGrace)) {
+        if (m_log)
+            m_log->Note(ServerEventLog::KeptAliveDropped);
+        return true;
+    }
+    return ownNewcomer;
 }
 
 void ConnectionRoster::ReleaseGone()
@@ -69,7 +74,7 @@ bool ConnectionRoster::DropOldestUnauthenticated(std::chrono::milliseconds grace
     const auto now = std::chrono::steady_clock::now();
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         const std::shared_ptr<Entry> entry = it->lock();
-        if (!entry || entry->authenticated || entry->connection->IsDead())
+        if (!entry || entry->authenticated || entry->connection->IsDead() || entry->connection->IsOwn())
             continue;
         // In accept order: the rest are younger still.
         if (now - entry->connection->AcceptedAt() < grace)
@@ -85,7 +90,7 @@ bool ConnectionRoster::DropOldestSilent()
 {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         const std::shared_ptr<Entry> entry = it->lock();
-        if (!entry || entry->authenticated || entry->connection->IsDead())
+        if (!entry || entry->authenticated || entry->connection->IsDead() || entry->connection->IsOwn())
             continue;
         Server& connection = *entry->connection;
         // Bytes that came since the last pass count as well: a login on its way.
@@ -107,7 +112,7 @@ bool ConnectionRoster::DropLongestIdle(std::chrono::milliseconds grace)
     std::chrono::steady_clock::time_point quietSince;
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         const std::shared_ptr<Entry> entry = it->lock();
-        if (!entry || !entry->authenticated || entry->connection->IsDead())
+        if (!entry || !entry->authenticated || entry->connection->IsDead() || entry->connection->IsOwn())
             continue;
         const auto lastInput = entry->connection->LastInputAt();
         if (now - lastInput <= grace)
@@ -121,6 +126,31 @@ bool ConnectionRoster::DropLongestIdle(std::chrono::milliseconds grace)
         return false;
     const std::shared_ptr<Entry> entry = quietest->lock();
     m_entries.erase(quietest);
+    entry->connection->Drop();
+    return true;
+}
+
+bool ConnectionRoster::DropLongestKeptAlive(std::chrono::milliseconds grace)
+{
+    const auto now = std::chrono::steady_clock::now();
+    auto longest = m_entries.end();
+    std::chrono::steady_clock::time_point since;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        const std::shared_ptr<Entry> entry = it->lock();
+        if (!entry || !entry->authenticated || entry->connection->IsDead() || entry->connection->IsOwn())
+            continue;
+        const auto lastRequest = entry->connection->LastRequestAt();
+        if (now - lastRequest < grace)
+            continue;
+        if (longest == m_entries.end() || lastRequest < since) {
+            longest = it;
+            since = lastRequest;
+        }
+    }
+    if (longest == m_entries.end())
+        return false;
+    const std::shared_ptr<Entry> entry = longest->lock();
+    m_entries.erase(longest);
     entry->connection->Drop();
     return true;
 }

@@ -41,9 +41,12 @@ public:
     // peer has left are let go; else the oldest connection that has not logged in, of those
     // older than the login grace, is closed; else the oldest that has not logged in and has
     // sent nothing at all; else the logged-in one that has been silent the longest, when that
-    // is longer than the idle grace. A client that keeps alive is never the one closed; one
-    // that has begun its login keeps the grace to finish it, however many come after it.
-    bool MakeRoom(const ServerLimits& limits);
+    // is longer than the idle grace; else the logged-in one that has sent nothing but keep-alives
+    // the longest, when that is longer than the idle grace, or at any age when the newcomer is
+    // one of this process's own links. One that has begun its login keeps the grace to finish
+    // it, however many come after it. This process's own links are never closed, and one of
+    // them is served over the cap when nobody else can make room.
+    bool MakeRoom(const ServerLimits& limits, bool ownNewcomer = false);
 
 private:
     void Prune();
@@ -51,6 +54,7 @@ private:
     bool DropOldestUnauthenticated(std::chrono::milliseconds grace);
     bool DropOldestSilent();
     bool DropLongestIdle(std::chrono::milliseconds grace);
+    bool DropLongestKeptAlive(std::chrono::milliseconds grace);
 
     std::shared_ptr<ServerEventLog> m_log;
     std::list<std::weak_ptr<Entry>> m_entries;

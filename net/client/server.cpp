@@ -1,6 +1,8 @@
 #include "net/client/server.h"
 
 #include "net/client/jobkeepalivecheck.h"
+#include "net/client/ownlinks.h"
+#include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
 
 namespace Communication {
@@ -39,6 +41,21 @@ void Server::Drop()
     if (IsConnected())
         CloseConnection();
     Kill();
+}
+
+bool Server::IsOwn() const
+{
+    // Once seen, for the connection's life: the link registers its port as it opens.
+    if (m_own.load())
+        return true;
+    const Socket* socket = GetSocket();
+    if (!socket)
+        return false;
+    const RemoteAddress& peer = socket->GetZqSocket().GetRemoteAddres();
+    if (peer.GetAddress().rfind("127.", 0) != 0 || !OwnLinks::Holds(unsigned(peer.GetPort())))
+        return false;
+    m_own = true;
+    return true;
 }
 
 void Server::SetAuthenticated()

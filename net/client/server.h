@@ -38,6 +38,13 @@ public:
     void SetAuthenticated();
     bool IsAuthenticated() const { return m_authenticated.load(); }
     std::chrono::steady_clock::time_point AcceptedAt() const { return m_acceptedAt; }
+    // Any thread: the protocol read a message that is more than a keep-alive.
+    void NoteRequest() { m_lastRequest.store(std::chrono::steady_clock::now()); }
+    // The last such message; the accept while there was none.
+    std::chrono::steady_clock::time_point LastRequestAt() const { return m_lastRequest.load(); }
+    // The peer is one of this process's own links (OwnLinks): the terminal's own session, which
+    // is never dropped to make room for another client.
+    bool IsOwn() const;
 
     // Before the connection is served: the factory's limits. A protocol whose clients name their
     // own keep-alive keeps that one as the idle limit.
@@ -52,6 +59,8 @@ private:
     std::shared_ptr<ConnectionRoster::Entry> m_entry;
     std::atomic<bool> m_authenticated { false };
     const std::chrono::steady_clock::time_point m_acceptedAt = std::chrono::steady_clock::now();
+    std::atomic<std::chrono::steady_clock::time_point> m_lastRequest { m_acceptedAt };
+    mutable std::atomic<bool> m_own { false };
     JobKeepAliveCheck* m_keepAlive;
 };
 

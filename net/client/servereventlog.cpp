@@ -75,6 +75,9 @@ std::string ServerEventLog::Line(Event event, int count) const
     case IdleDropped:
         text = n + " silent logged-in" + connections + " closed to make room";
         break;
+    case KeptAliveDropped:
+        text = n + " logged-in" + connections + " that sent nothing but keep-alives closed to make room";
+        break;
     case LoginTimedOut:
         text = n + connections + " closed, no login in time";
         break;

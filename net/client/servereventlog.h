@@ -19,6 +19,7 @@ public:
         Refused,
         StrangerDropped,
         IdleDropped,
+        KeptAliveDropped,
         LoginTimedOut,
         IdleClosed,
         LineTooLong,

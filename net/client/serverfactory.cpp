@@ -2,6 +2,7 @@
 
 #include "net/client/jobflushserverevents.h"
 #include "net/client/joblogindeadline.h"
+#include "net/client/ownlinks.h"
 #include "net/client/server.h"
 #include "net/job/jobmanager.h"
 #include "net/socket/czqsocket.h"
@@ -45,9 +46,11 @@ void ServerFactory::OnRead()
     }
 }
 
-bool ServerFactory::MakeRoom()
+bool ServerFactory::MakeRoom(const Socket& newcomer)
 {
-    if (m_roster.MakeRoom(m_limits))
+    const RemoteAddress& peer = newcomer.GetZqSocket().GetRemoteAddres();
+    const bool own = peer.GetAddress().rfind("127.", 0) == 0 && OwnLinks::Holds(unsigned(peer.GetPort()));
+    if (m_roster.MakeRoom(m_limits, own))
         return true;
     m_events->Note(ServerEventLog::Refused);
     return false;

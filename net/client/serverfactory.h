@@ -53,8 +53,9 @@ public:
     void FlushEvents() { m_events->Flush(); }
 
 protected:
-    // True when one more connection may be served; false counts a refusal.
-    bool MakeRoom();
+    // True when the newcomer may be served; false counts a refusal. One of this process's own
+    // links always finds room.
+    bool MakeRoom(const Socket& newcomer);
     // A new connection takes its place in the count, the limits and its login deadline.
     void Admit(Server& connection);
 

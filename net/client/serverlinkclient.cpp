@@ -1,5 +1,6 @@
 #include "net/client/serverlinkclient.h"
 
+#include "net/client/ownlinks.h"
 #include "net/job/jobcheckenablehistory.h"
 #include "net/job/jobconnectcontrol.h"
 #include "net/job/jobdatacontrol.h"
@@ -52,6 +53,17 @@ ServerLinkClient::ServerLinkClient(
     CreateJobs();
 }
 
+ServerLinkClient::~ServerLinkClient()
+{
+    ForgetOwnPort();
+}
+
+void ServerLinkClient::ForgetOwnPort()
+{
+    OwnLinks::Remove(m_ownPort);
+    m_ownPort = 0;
+}
+
 void ServerLinkClient::CreateJobs()
 {
     m_jobConnect = Add(*this, new JobConnectControl(this, false));
@@ -90,6 +102,7 @@ void ServerLinkClient::StartClient()
     m_retryDelay = 0;
     m_refusals = 0;
     m_refusedBefore = false;
+    m_lineRefusals = 0;
     SetStateWork(StateWorking);
     Start();
 }
@@ -105,9 +118,12 @@ void ServerLinkClient::Start()
     Disarm(m_jobStart);
     Arm(m_jobConnect, m_watchdogs.connectSeconds);
     const RemoteAddress address = GetNextAddress();
+    ForgetOwnPort();
     // A failed open is left to the connect watchdog, which restarts the link.
     try {
         GetSocket()->Open(address.GetAddress(), address.GetPort());
+        m_ownPort = OwnLinks::LocalPort(GetSocket()->GetSocketHandle());
+        OwnLinks::Add(m_ownPort);
     } catch (...) {
         LogDropped(QStringLiteral("Link: the open of %1:%2 failed")
                        .arg(QString::fromStdString(address.GetAddress()))
@@ -119,6 +135,7 @@ void ServerLinkClient::Stop()
 {
     SuspendJobsClient();
     CloseConnection();
+    ForgetOwnPort();
 }
 
 void ServerLinkClient::SuspendJobsClient()
@@ -129,6 +146,7 @@ void ServerLinkClient::SuspendJobsClient()
 void ServerLinkClient::StopConnectJobs()
 {
     CloseConnection();
+    ForgetOwnPort();
     Disarm(m_jobConnect);
     Disarm(m_jobStart);
     Disarm(m_jobData);
@@ -204,9 +222,24 @@ void ServerLinkClient::Refused()
     OnDisconnect();
 }
 
+void ServerLinkClient::LineRefused()
+{
+    const int wait = std::min(1 << std::min(m_lineRefusals, 5), RefusedRetrySeconds);
+    ++m_lineRefusals;
+    LogDropped(QStringLiteral("Link: a line longer than %1 bytes was refused (%2:%3); the link starts "
+                              "again in %4 s")
+                   .arg(MaxLineBytes)
+                   .arg(QString::fromStdString(GetConnectedAddress()))
+                   .arg(GetConnectedPort())
+                   .arg(wait));
+    m_retryDelay = std::max(m_retryDelay, wait);
+    OnDisconnect();
+}
+
 void ServerLinkClient::Restart()
 {
     CloseConnection();
+    ForgetOwnPort();
     Disarm(m_jobConnect);
     Disarm(m_jobStart);
     Disarm(m_jobData);
@@ -248,6 +281,7 @@ void ServerLinkClient::WorkSecondFinish()
         return;
     }
     CloseConnection();
+    ForgetOwnPort();
     SetJobsActive(false, false, false, false, false, false, true);
     ReturnToFirstServer();
     m_jobStart->SetActive(true);

@@ -25,6 +25,10 @@ public:
     static constexpr int ProxyRetrySeconds = ConnectSeconds;
     // The longest wait before another try after a server refused the session.
     static constexpr int RefusedRetrySeconds = 30;
+    // The longest line, its line end not counted, that a link collects from a server.
+    static constexpr unsigned long MaxLineBytes = 4ul * 1024 * 1024;
+
+    ~ServerLinkClient() override;
 
     void Start() override;
     void Stop() override;
@@ -67,6 +71,10 @@ protected:
     // protocol's yes): the link closes and tries the next address after a wait that doubles
     // with every refusal in a row, up to the bound, so that a full server is not hammered.
     void Refused();
+    // A line from the server passed MaxLineBytes: it is dropped and logged, the link closes and
+    // tries the next address after a wait that doubles with every such line since the client
+    // was started (1 s up to RefusedRetrySeconds), whether or not the sessions between logged in.
+    void LineRefused();
 
     JobConnectControl* m_jobConnect = nullptr;
     JobStart* m_jobStart = nullptr;
@@ -78,6 +86,8 @@ protected:
 
 private:
     void CreateJobs();
+    // The local port of the connection, known to this process's servers, is given up.
+    void ForgetOwnPort();
     void Restart();
     void SetJobsActive(
         bool connect, bool start, bool data, bool history, bool hello, bool switchServer, bool stop);
@@ -88,6 +98,8 @@ private:
     int m_retryDelay = 0;
     bool m_refusedBefore = false;
     int m_refusals = 0;
+    int m_lineRefusals = 0;
+    unsigned m_ownPort = 0;
     bool m_sessionUp = false;
 };
 

@@ -1,6 +1,7 @@
 // Text framing over arbitrary bytes cut into arbitrary chunks: the messages the packet
 // gives, collected or taken in place, must be exactly those of a plain search for the
 // terminator over the whole stream.
+// Bounded, the messages past the bound are passed over and the others come as they are.
 // Each message then goes through the field helpers the line parsers use.
 #include "net/packet/buffer.h"
 #include "net/packet/textfunctions.h"
@@ -60,6 +61,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     }
     if (taken != expected)
+        __builtin_trap();
+
+    // With a bound, every message past it passed over: exactly the messages within the bound.
+    const unsigned long limit = 1 + data[1] % 13;
+    std::vector<std::string> within;
+    for (const std::string& message : expected)
+        if (message.size() <= limit)
+            within.push_back(message);
+    TextPacket bounded { Buffer(terminator), Buffer() };
+    bounded.SetLimit(limit);
+    std::vector<std::string> kept;
+    for (size_t from = 0; from < stream.size(); from += chunk) {
+        Buffer input(stream.data() + from, (unsigned long)std::min(chunk, stream.size() - from));
+        for (;;) {
+            bounded.TakeMessages(input, [&kept](const char* message, unsigned long length) {
+                kept.emplace_back(message, length);
+                return true;
+            });
+            if (!bounded.IsTooLong())
+                break;
+            bounded.SkipMessage();
+        }
+        if (input.GetSize() != 0 || bounded.Collected().GetSize() > limit + terminator.size())
+            __builtin_trap();
+    }
+    if (kept != within)
         __builtin_trap();
 
     for (const std::string& message : messages) {

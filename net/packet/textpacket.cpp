@@ -21,8 +21,35 @@ bool TextPacket::IsTooLong() const
     return m_limit > 0 && !m_complete && m_text.GetSize() >= m_limit + m_terminator.GetSize();
 }
 
+void TextPacket::SkipMessage()
+{
+    // The collected bytes may end in the first bytes of the terminator: those are kept.
+    const unsigned long termSize = m_terminator.GetSize();
+    const unsigned long tail = termSize > 0 ? std::min(m_text.GetSize(), termSize - 1) : 0;
+    Buffer kept(m_text.GetData() + m_text.GetSize() - tail, tail);
+    Clear();
+    m_text.Swap(kept);
+    m_skipping = termSize > 0;
+}
+
 void TextPacket::Append(Buffer& input)
 {
+    if (m_skipping && input.GetSize() > 0) {
+        const unsigned long termSize = m_terminator.GetSize();
+        const unsigned long kept = m_text.GetSize();
+        m_text.Append(input.GetData(), input.GetSize());
+        const unsigned long at = m_text.Find(m_terminator.GetData(), termSize);
+        if (at >= m_text.GetSize()) {
+            // A terminator may begin in the last bytes: only those are kept.
+            const unsigned long tail = std::min(m_text.GetSize(), termSize - 1);
+            m_text.PopFront(m_text.GetSize() - tail);
+            input.Clear();
+            return;
+        }
+        input.PopFront(at + termSize - kept);
+        m_text.Clear();
+        m_skipping = false;
+    }
     if (m_complete || IsTooLong() || input.GetSize() == 0)
         return;
     const unsigned long termSize = m_terminator.GetSize();
@@ -81,6 +108,7 @@ void TextPacket::Clear()
     else
         m_text.Clear();
     m_complete = false;
+    m_skipping = false;
 }
 
 void TextPacket::NextToken(const Buffer& token)

@@ -40,6 +40,13 @@ public:
     void SetLimit(unsigned long limit) { m_limit = limit; }
     // More bytes than the bound came without a terminator: Append takes nothing further.
     bool IsTooLong() const;
+    // Drops the collected bytes and, from then on, the input up to and including the next
+    // terminator: the rest of a message over the bound is passed over, and collecting goes on
+    // with the message after it.
+    void SkipMessage();
+    // The bytes collected so far.
+    const Buffer& Collected() const { return m_text; }
+    bool IsSkipping() const { return m_skipping; }
 
 private:
     void UpdateComplete();
@@ -54,13 +61,15 @@ private:
     Buffer m_terminator;
     Buffer m_suffix;
     unsigned long m_limit = 0;
+    // Passing over a message; m_text then holds at most the bytes that may begin a terminator.
+    bool m_skipping = false;
 };
 
 template <class Handler> void TextPacket::TakeMessages(Buffer& input, Handler&& handler)
 {
     const unsigned long termSize = m_terminator.GetSize();
     // A message begun in an earlier input, or one without a terminator, is collected here.
-    if (m_text.GetSize() > 0 || m_complete || termSize == 0) {
+    if (m_text.GetSize() > 0 || m_complete || termSize == 0 || m_skipping) {
         Append(input);
         if (!m_complete)
             return;

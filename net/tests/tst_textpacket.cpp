@@ -285,6 +285,50 @@ private slots:
         QCOMPARE(packet.IsTooLong(), tooLong);
     }
 
+    // The rest of a message over the bound is passed over, also when its terminator comes split
+    // over two inputs, and the messages after it are collected whole.
+    void skipMessage_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("taken");
+        QTest::newRow("rest in one input") << QStringList { "abcdefgh\r\nok\r\n" } << QStringList { "ok" };
+        QTest::newRow("rest over several inputs")
+            << QStringList { "abcdef", "ghij", "kl\r\nok\r\n" } << QStringList { "ok" };
+        QTest::newRow("terminator split")
+            << QStringList { "abcdefg\r", "\nok\r\nno" } << QStringList { "ok" };
+        QTest::newRow("terminator begun in the collected bytes")
+            << QStringList { "abcde\r", "\nok\r\n" } << QStringList { "ok" };
+        QTest::newRow("terminator's first byte alone")
+            << QStringList { "abcdefg\r", "x\r", "\nok\r\n" } << QStringList { "ok" };
+    }
+    void skipMessage()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, taken);
+        TextPacket packet(Buffer(std::string("\r\n")), Buffer());
+        packet.SetLimit(4);
+        QStringList got;
+        bool skipped = false;
+        for (const QString& text : inputs) {
+            Buffer input(text.toStdString());
+            packet.TakeMessages(input, [&](const char* data, unsigned long size) {
+                got << QString::fromStdString(std::string(data, size));
+                return true;
+            });
+            if (packet.IsTooLong() && !skipped) {
+                packet.SkipMessage();
+                skipped = true;
+                packet.TakeMessages(input, [&](const char* data, unsigned long size) {
+                    got << QString::fromStdString(std::string(data, size));
+                    return true;
+                });
+            }
+            QVERIFY(packet.Collected().GetSize() <= 6);
+        }
+        QVERIFY(skipped);
+        QCOMPARE(got, taken);
+    }
+
     void tokens()
     {
         TextPacket packet(Buffer(std::string("\n")), Buffer());

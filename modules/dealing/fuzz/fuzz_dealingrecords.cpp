@@ -1,11 +1,14 @@
 // Every dealing record reader over arbitrary bodies: the first byte picks the reader (the five
 // position layouts, the four confirmations, prices, instruments, and the XML forms), the rest is
-// the body. The lists are then compared, valued and turned into events and exchange records.
+// the body; instruments only when the field check passes them. The lists are then compared, valued and turned
+// into events and exchange records.
 #include "api/transportrecords.h"
 #include "common/settings/csettingsio.h"
 #include "modules/dealing/protocol/clistchangeposnlf.h"
 #include "modules/dealing/protocol/clistpositionnlf.h"
 #include "modules/dealing/protocol/clistprice.h"
+#include "modules/dealing/protocol/framecheck.h"
+#include "modules/dealing/protocol/idsnotetype.h"
 #include "modules/dealing/protocol/tests/dealingtestkit.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
 
@@ -100,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             prices.InitPacket(&session, body, length);
             break;
         case 10:
-            session.list().fillArray(body, length, nullptr);
+            // As the link hands them on: only a list whose fields are what the frame holds.
+            if (Ids::FrameFault(NoteInstruments, body, length).isEmpty())
+                session.list().fillArray(body, length, nullptr);
             break;
         default:
             if (const auto document = Parse(body, size_t(length))) {

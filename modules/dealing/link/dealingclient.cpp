@@ -1,6 +1,8 @@
 #include "modules/dealing/link/dealingclient.h"
 
+#include "framework/log/loghelper.h"
 #include "modules/dealing/link/events/socketevent.h"
+#include "modules/dealing/protocol/framecheck.h"
 #include "net/address/remoteaddress.h"
 
 #include <QCoreApplication>
@@ -86,8 +88,19 @@ void DealingClient::ProcessBuffer()
     Communication::Buffer received;
     if (!Read(received))
         return;
-    const int result
-        = m_packet.Take(received, [this](const CIdsStreamPacket& frame) { emit OnReadDataEvent(frame); });
+    const int result = m_packet.Take(received, [this](const CIdsStreamPacket& frame) {
+        // A frame whose fields are not what its type holds builds nothing.
+        const QString fault = FrameFault(frame);
+        if (!fault.isEmpty()) {
+            LogHelper::ShowLogInfo(LogTypeError, LogLevel4,
+                QStringLiteral("Ids::DealingClient: frame %1 of %2 bytes refused: %3")
+                    .arg(frame.GetType())
+                    .arg(frame.GetLenBody())
+                    .arg(fault));
+            return;
+        }
+        emit OnReadDataEvent(frame);
+    });
     if (result != ForexdPacket::Error)
         return;
     ErrorPacket(m_packet.GetPacket().GetType());

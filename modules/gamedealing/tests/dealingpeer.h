@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/dealing/core/scrambler.h"
+#include "net/client/ownlinks.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -53,8 +54,19 @@ public:
         return out;
     }
 
-    bool connect(int port)
+    DealingPeer() = default;
+    DealingPeer(const DealingPeer&) = delete;
+    DealingPeer& operator=(const DealingPeer&) = delete;
+    ~DealingPeer() { Communication::OwnLinks::Remove(m_ownPort); }
+
+    // `own`: the link is made as one of this process's own, as the terminal's desk makes it.
+    bool connect(int port, bool own = false)
     {
+        if (own) {
+            Communication::OwnLinks::Remove(m_ownPort);
+            m_ownPort = m_socket.bind(QHostAddress::LocalHost, 0) ? m_socket.localPort() : 0;
+            Communication::OwnLinks::Add(m_ownPort);
+        }
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
         return m_socket.waitForConnected(3000);
     }
@@ -126,5 +138,6 @@ private:
     }
 
     QTcpSocket m_socket;
+    unsigned m_ownPort = 0;
     QByteArray m_in;
 };

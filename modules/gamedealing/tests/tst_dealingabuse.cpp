@@ -1,3 +1,4 @@
+#include "api/coremessages.h"
 #include "api/eventmessages.h"
 #include "api/folderrecords.h"
 #include "api/gamemodemessages.h"
@@ -82,10 +83,19 @@ private:
         return true;
     }
 
-    // A login answered with its whole opening sequence.
-    bool goodLogin(DealingPeer& peer, bool data, const QByteArray& login = "GameMode abuse")
+    // The log lines since the last call that hold the text.
+    int logged(const QByteArray& text)
     {
-        if (!peer.connect(port(data)))
+        int count = 0;
+        for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE))
+            count += line.record.contains(text) ? 1 : 0;
+        return count;
+    }
+
+    // A login answered with its whole opening sequence; `own` logs in as the terminal's desk.
+    bool goodLogin(DealingPeer& peer, bool data, const QByteArray& login = "GameMode abuse", bool own = false)
+    {
+        if (!peer.connect(port(data), own))
             return false;
         peer.send(data ? 164 : 141, DealingPeer::LoginBody(login));
         const QList<DealingPeer::Frame> frames = peer.until(207);
@@ -99,6 +109,9 @@ private slots:
     void churnFasterThanTheGraceLeavesRoom();
     void silentMembersMakeRoomForAGoodLogin_data();
     void silentMembersMakeRoomForAGoodLogin();
+    void fullAccountTableKeepsAPlaceForTheTerminal();
+    void anotherLoginDoesNotTakeTheTerminalsLink_data();
+    void anotherLoginDoesNotTakeTheTerminalsLink();
 
     void initTestCase()
     {
@@ -107,6 +120,10 @@ private slots:
         });
         m_core.addPeer("CANDLE", "QUORVEL", "CANDLE_QUORVEL");
         m_core.copyRecord(CORE_GAME_MODE_OFF, 0);
+        m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+            const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
+            return line && line->text ? QByteArray(line->text) : QByteArray();
+        });
         QVERIFY(m_core.start<CModule>());
         QCOMPARE(::ReceiveMessage(nullptr, CORE_MAIN_WINDOW_IS_LOADING, 0, 0), 0);
     }
@@ -231,6 +248,66 @@ static void linkRows()
     QTest::addColumn<bool>("data");
     QTest::newRow("dealer") << false;
     QTest::newRow("data") << true;
+}
+
+// Logins of as many accounts as the server keeps, made before the terminal's: a further
+// account of another client is not answered, and the table's being full is logged once; the
+// terminal's own session still logs in.
+void tst_DealingAbuse::fullAccountTableKeepsAPlaceForTheTerminal()
+{
+    m_core.take(CORE_OUT_TO_LOGFILE);
+    const int table = 64;
+    for (int i = 0; i < table; ++i) {
+        DealingPeer other;
+        QVERIFY2(goodLogin(other, i % 2 == 0, "Other" + QByteArray::number(i) + " pass"),
+            qPrintable(QString::number(i)));
+    }
+    QCOMPARE(logged("the account table is full"), 0);
+    DealingPeer refused;
+    QVERIFY(refused.connect(port(true)));
+    refused.send(164, DealingPeer::LoginBody("Late pass"));
+    int full = 0;
+    QTRY_VERIFY((full += logged("the account table is full (64 accounts)")) > 0);
+    QCOMPARE(full, 1);
+    QCOMPARE(refused.next(0).type, -1);
+    DealingPeer dealer;
+    DealingPeer data;
+    QVERIFY(goodLogin(dealer, false, "Terminal pass", true));
+    QVERIFY(goodLogin(data, true, "Terminal pass", true));
+    // Counted, not written again within the period.
+    QCOMPARE(logged("the account table is full"), 0);
+}
+
+void tst_DealingAbuse::anotherLoginDoesNotTakeTheTerminalsLink_data()
+{
+    QTest::addColumn<bool>("data");
+    QTest::newRow("dealer port") << false;
+    QTest::newRow("data port") << true;
+}
+
+// The terminal's desk holds the public game account: another client's login of the same
+// account is closed unanswered and logged, however often it comes, and the desk's link stays;
+// a new link of the terminal's own takes the place of its old one, as a second login does.
+void tst_DealingAbuse::anotherLoginDoesNotTakeTheTerminalsLink()
+{
+    QFETCH(bool, data);
+    m_core.take(CORE_OUT_TO_LOGFILE);
+    DealingPeer own;
+    QVERIFY(goodLogin(own, data, "GameMode 586", true));
+    for (int i = 0; i < 3; ++i) {
+        DealingPeer other;
+        QVERIFY(other.connect(port(data)));
+        other.send(data ? 164 : 141, DealingPeer::LoginBody("GameMode 586"));
+        QVERIFY(other.closedWithin(5000));
+        QVERIFY(other.until(207, 0).isEmpty());
+    }
+    QVERIFY(!own.closedWithin(300));
+    int refusals = 0;
+    QTRY_VERIFY((refusals += logged("login(s) from another client refused")) > 0);
+    QCOMPARE(refusals, 1);
+    DealingPeer again;
+    QVERIFY(goodLogin(again, data, "GameMode 586", true));
+    QVERIFY(own.closedWithin(5000));
 }
 
 void tst_DealingAbuse::closesOfAFloodDoNotStallTheServer_data()

@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 
 #include <exception>
+#include <string_view>
 
 namespace GameServerModule {
 
@@ -29,6 +30,10 @@ void LineServer::OnRead()
     if (IsDead())
         return;
     m_packet.TakeMessages(input, [this](const char* data, unsigned long size) {
+        // A keep-alive alone does not make the connection one that is being used.
+        const std::string_view line(data, size);
+        if (line != "HELO" && line != "helo")
+            NoteRequest();
         try {
             OnLine(std::string(data, size));
         } catch (const std::exception& e) {

@@ -35,7 +35,7 @@ public:
     boost::intrusive_ptr<Communication::SocketSubject> OnAccept(
         std::unique_ptr<Communication::Socket> socket) override
     {
-        if (!MakeRoom()) {
+        if (!MakeRoom(*socket)) {
             Refuse(*socket);
             return nullptr;
         }

@@ -3,6 +3,7 @@
 // A text-line client of the local servers on 127.0.0.1, for the tests. While it waits it keeps
 // the test thread's event loop turning, so that replayed quotes and news reach the servers.
 
+#include "net/client/ownlinks.h"
 #include "testsupport/freeport.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,16 @@ class LineClient
 {
 public:
     // The server starts listening on its working thread's next pass: refused tries are repeated.
-    bool connectTo(quint16 port, int timeoutMs = 5000)
+    // `own`: the connection is made as one of this process's own links, known to its servers.
+    bool connectTo(quint16 port, int timeoutMs = 5000, bool own = false)
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired()) {
+            if (own) {
+                Communication::OwnLinks::Remove(m_ownPort);
+                m_ownPort = m_socket.bind(QHostAddress::LocalHost, 0) ? m_socket.localPort() : 0;
+                Communication::OwnLinks::Add(m_ownPort);
+            }
             m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
             if (m_socket.waitForConnected(1000))
                 return true;
@@ -107,9 +114,15 @@ public:
 
     QTcpSocket& socket() { return m_socket; }
 
+    LineClient() = default;
+    LineClient(const LineClient&) = delete;
+    LineClient& operator=(const LineClient&) = delete;
+    ~LineClient() { Communication::OwnLinks::Remove(m_ownPort); }
+
 private:
     QTcpSocket m_socket;
     QByteArray m_buffer;
+    unsigned m_ownPort = 0;
 };
 
 using ZqTest::FreePort;

@@ -153,6 +153,8 @@ private slots:
     void churnFasterThanTheGraceLeavesRoom();
     void silentMembersMakeRoomForAGoodClient_data();
     void silentMembersMakeRoomForAGoodClient();
+    void keptAliveMembersMakeRoom_data();
+    void keptAliveMembersMakeRoom();
     void silentMembersAreClosedAfterTheirKeepAlive_data();
     void silentMembersAreClosedAfterTheirKeepAlive();
     void dropsAndRefusalsAreLoggedWithCounts_data();
@@ -488,6 +490,51 @@ void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient()
     QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 5000);
     QVERIFY(!own->closedWithin(300));
     QCOMPARE(closed(), 1);
+}
+
+void tst_ServerAbuse::keptAliveMembersMakeRoom_data()
+{
+    serverRows();
+}
+
+// The cap full of clients that logged in and keep alive but ask for nothing: the terminal's own
+// link is served at once in the place of the one that has done so the longest; another client
+// is refused while they are fresh and served in the next one's place once it has kept alive
+// past the grace. The terminal's own link is not the one that goes.
+void tst_ServerAbuse::keptAliveMembersMakeRoom()
+{
+    QFETCH(bool, news);
+    GameServerModule::ServerLimits limits;
+    limits.maxConnections = 4;
+    limits.idleGrace = std::chrono::milliseconds(2000);
+    limits.idleTimeout = std::chrono::minutes(10);
+    startServers(limits);
+    std::vector<std::unique_ptr<LineClient>> members;
+    for (int i = 0; i < limits.maxConnections; ++i) {
+        members.push_back(member(news));
+        QVERIFY(members.back());
+    }
+    LineClient own;
+    QTimer keepAlive;
+    QObject::connect(&keepAlive, &QTimer::timeout, [&] {
+        for (auto& client : members)
+            client->send("HELO");
+        own.send("HELO");
+    });
+    keepAlive.start(100);
+    LineClient early;
+    QVERIFY(early.connectTo(port(news)));
+    QCOMPARE(early.line(), QByteArray("BAD"));
+    QVERIFY(own.connectTo(port(news), 5000, true));
+    QCOMPARE(own.line(), greeting(news));
+    QTRY_VERIFY_WITH_TIMEOUT(members[0]->closedWithin(0), 5000);
+    QVERIFY(servedWithin(news, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(members[1]->closedWithin(0), 5000);
+    QVERIFY(!own.closedWithin(300));
+    for (size_t i = 2; i < members.size(); ++i)
+        QVERIFY(!members[i]->closedWithin(0));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        LoggedCount(QStringLiteral("that sent nothing but keep-alives closed to make room")) >= 1, 5000);
 }
 
 void tst_ServerAbuse::silentMembersAreClosedAfterTheirKeepAlive_data()

@@ -12,6 +12,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace NewsfeedModule {
 
 namespace {
@@ -152,14 +154,15 @@ void NewsBaseClient::ProcessBuffer()
             break;
         m_packet.Append(input);
         if (m_packet.IsTooLong()) {
-            LogHelper::ShowLogInfo(LogTypeError, LogLevel4,
-                QStringLiteral("NewsfeedModule::NewsBaseClient: a line longer than %1 bytes was refused; "
-                               "the link starts again")
-                    .arg(MaxLineBytes));
+            // A line refused before is passed over where it stands.
+            if (!RefuseLine()) {
+                m_packet.SkipMessage();
+                continue;
+            }
             input.Clear();
             m_packet.Clear();
-            failed = true;
-            break;
+            LineRefused();
+            return;
         }
         if (!m_packet.IsComplete())
             continue;
@@ -194,6 +197,38 @@ void NewsBaseClient::ProcessBuffer()
     }
     StopClient();
     StartClient();
+}
+
+bool NewsBaseClient::RefuseLine()
+{
+    switch (m_workState) {
+    case WorkBody:
+        // The body is not asked for again on the next session.
+        m_getBody.TakeOutstanding();
+        return true;
+    case WorkHistory:
+    case WorkRealTime: {
+        if (m_workState == WorkHistory)
+            m_getHist.TakeOutstanding();
+        const Communication::Buffer& head = m_packet.Collected();
+        const int id = m_readNews.AddNews(head.GetData(), std::min<unsigned long>(head.GetSize(), 64)).id;
+        if (std::find(m_refusedNews.begin(), m_refusedNews.end(), id) != m_refusedNews.end())
+            return false;
+        const size_t kKeptIds = 256;
+        if (m_refusedNews.size() >= kKeptIds)
+            m_refusedNews.erase(m_refusedNews.begin());
+        m_refusedNews.push_back(id);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void NewsBaseClient::LogDropped(const QString& text) const
+{
+    LogHelper::ShowLogInfo(
+        LogTypeError, LogLevel4, QStringLiteral("NewsfeedModule::NewsBaseClient: ") + text);
 }
 
 void NewsBaseClient::FinishState(CStateWork* finished, CStateWork* next)

@@ -19,6 +19,7 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace Communication {
 class CProxySettings;
@@ -35,8 +36,8 @@ class NewsBaseClient : public Communication::ClientNews
 {
 public:
     enum WorkState { WorkLogin = 0, WorkRealTime = 1, WorkHistory = 2, WorkBody = 4 };
-    // The longest line the client collects; a longer one restarts the link.
-    static constexpr unsigned long MaxLineBytes = 4ul * 1024 * 1024;
+    // The longest line the client collects; a longer one restarts the link after its wait.
+    static constexpr unsigned long MaxLineBytes = Communication::ServerLinkClient::MaxLineBytes;
 
     NewsBaseClient(Communication::JobManager& jobs, Communication::SocketManager& sockets,
         CSingleLanguageNewsManager* owner, const QString& language,
@@ -69,7 +70,14 @@ public:
     const QString& GetLanguage() const { return m_language; }
     int GetWorkState() const { return m_workState; }
 
+protected:
+    void LogDropped(const QString& text) const override;
+
 private:
+    // A line past the bound: the request it answers is dropped, a news line's id is kept so that
+    // the same line is passed over in place when a later session brings it again; true when
+    // the link is to start again.
+    bool RefuseLine();
     // Puts an unanswered request back into its list and resets every work and handler.
     void ResetWorks();
     QString Decode(const QString& bytes) const;
@@ -94,6 +102,8 @@ private:
     int m_workState = WorkLogin;
     std::unique_ptr<Decoder> m_decoder;
     QString m_language;
+    // Ids of news lines refused for their length, newest last.
+    std::vector<int> m_refusedNews;
 };
 
 } // namespace NewsfeedModule

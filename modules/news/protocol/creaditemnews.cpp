@@ -49,7 +49,10 @@ CReadItemNews::Item CReadItemNews::AddNews(const char* data, unsigned long size)
     Item item;
     if (!data)
         return item;
-    const QByteArray text(data, int(strnlen(data, size)));
+    // The whole line, a NUL byte inside the title too: only the packet's suffix is left off.
+    if (size > 0 && data[size - 1] == '\0')
+        --size;
+    const QByteArray text(data, int(size));
     const QList<QByteArray> fields = text.split(' ');
     // A one-character first field is a marker such as "*"; a digit there is a one-digit id.
     int at = 0;

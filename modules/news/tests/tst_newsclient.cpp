@@ -35,7 +35,10 @@ private slots:
     void refusalsInARowWaitLongerEachTime();
     void splitAndJoinedLinesAreHandedOnce();
     void overLongBodyLineIsRefusedAndLogged();
+    void overLongNewsLineIsPassedOverInTheNextSession();
     void bodyWithANulByteIsKeptWhole();
+    void bytesOutsideTheCodePageShowAsReplacements_data();
+    void bytesOutsideTheCodePageShowAsReplacements();
     void aFailingLineRestartsAndKeepsTheRequest();
     void secondStartReplacesTheThread();
     void nextSessionGetsNews();
@@ -46,8 +49,10 @@ private:
     CNewsfeedModule* module() const { return dynamic_cast<CNewsfeedModule*>(GetModule()); }
     void writeServers(quint16 first, quint16 second);
     CSingleLanguageNewsManager* open(const QString& language);
-    // Greeting, login and options answered; the initial history answered with `history`.
-    void logIn(NewsPeer& peer, const QByteArray& history);
+    // Greeting, login and options answered; the initial history answered with `history`, after
+    // which the peer has seen `lines` lines ("STAR" the sixth).
+    void logIn(NewsPeer& peer, const QByteArray& history, int lines = 6);
+    int refusedLines();
 
     ZqTest::FakeCore m_core;
     bool m_keepStores = false;
@@ -89,7 +94,15 @@ CSingleLanguageNewsManager* tst_NewsClient::open(const QString& language)
     return module()->GetNewsManager()->GetNewsContainer(language);
 }
 
-void tst_NewsClient::logIn(NewsPeer& peer, const QByteArray& history)
+int tst_NewsClient::refusedLines()
+{
+    int refused = 0;
+    for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE))
+        refused += line.record.contains("a line longer than 4194304 bytes was refused") ? 1 : 0;
+    return refused;
+}
+
+void tst_NewsClient::logIn(NewsPeer& peer, const QByteArray& history, int lines)
 {
     QTRY_VERIFY(peer.connected());
     peer.send("OK news server\r\n");
@@ -103,7 +116,7 @@ void tst_NewsClient::logIn(NewsPeer& peer, const QByteArray& history)
     peer.send("OK\r\n");
     QTRY_COMPARE(peer.lines().size(), 5);
     peer.send("OK\r\n" + history + ".\r\n");
-    QTRY_COMPARE(peer.lines().size(), 6);
+    QTRY_COMPARE(peer.lines().size(), lines);
 }
 
 void tst_NewsClient::logsInReadsHistoryThenRealTime()
@@ -251,12 +264,36 @@ void tst_NewsClient::overLongBodyLineIsRefusedAndLogged()
     peer.send("OK\r\n0000000007\r\n" + QByteArray(5 * 1024 * 1024, 'b') + "\r\n.\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(peer.connections(), 2, 30000);
     QVERIFY(!store->FindNews(7)->IsBodyLoaded());
-    int refused = 0;
-    for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE))
-        refused += line.record.contains("a line longer than 4194304 bytes was refused") ? 1 : 0;
-    QCOMPARE(refused, 1);
+    QCOMPARE(refusedLines(), 1);
     logIn(peer, "");
     QTRY_VERIFY(store->IsConnected());
+    // The refused body is not asked for again: real time goes on after "STAR".
+    peer.send("8 10:00:01 01/02/2020 0 0 eight\r\n");
+    QTRY_VERIFY(store->FindNews(8));
+    QCOMPARE(peer.lines().size(), 6);
+}
+
+// A news line past the bound restarts the link after a wait; the next session brings the same
+// line again, which is then passed over where it stands, and the news around it are kept.
+void tst_NewsClient::overLongNewsLineIsPassedOverInTheNextSession()
+{
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(QStringLiteral("eng"));
+    m_core.take(CORE_OUT_TO_LOGFILE);
+    const QByteArray history = "1 10:00:00 01/02/2020 0 0 before\r\n* 12 10:00:01 01/02/2020 0 0 "
+        + QByteArray(5 * 1024 * 1024, 't') + "\r\n13 10:00:02 01/02/2020 0 0 after\r\n";
+    logIn(peer, history, 5);
+    QTRY_COMPARE_WITH_TIMEOUT(peer.connections(), 2, 30000);
+    QCOMPARE(refusedLines(), 1);
+    logIn(peer, history);
+    QTRY_VERIFY(store->FindNews(13));
+    QVERIFY(store->FindNews(1));
+    QVERIFY(!store->FindNews(12));
+    peer.send("14 10:00:03 01/02/2020 0 0 live\r\n");
+    QTRY_VERIFY(store->FindNews(14));
+    QCOMPARE(peer.connections(), 2);
+    QCOMPARE(refusedLines(), 0);
 }
 
 // A NUL byte inside a body is no end of it: the text after it is kept.
@@ -273,6 +310,43 @@ void tst_NewsClient::bodyWithANulByteIsKeptWhole()
     QTRY_VERIFY(store->FindNews(7)->IsBodyLoaded());
     QCOMPARE(store->FindNews(7)->GetBody(),
         QStringLiteral("before") + QChar(QChar::ReplacementCharacter) + QStringLiteral("after"));
+}
+
+// A NUL byte or a byte the connection's code page leaves undefined, in a title or a body, reads
+// as the replacement character; the text around it is kept.
+void tst_NewsClient::bytesOutsideTheCodePageShowAsReplacements_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString r(QChar(QChar::ReplacementCharacter));
+    QTest::newRow("NUL, win-1251") << "eng" << QByteArray("ab\0cd", 5) << "ab" + r + "cd";
+    QTest::newRow("NUL, utf-8") << "cn_simp" << QByteArray("ab\0cd", 5) << "ab" + r + "cd";
+    QTest::newRow("0x98, win-1251") << "rus" << QByteArray("ab\x98\xc0") << "ab" + r + QString::fromUtf8("А");
+    QTest::newRow("0x81 and 0x9d, win-1252") << "pt"
+                                             << QByteArray("a\x81"
+                                                           "b\x9d\xe9")
+                                             << "a" + r + "b" + r + QString::fromUtf8("é");
+    QTest::newRow("a lone 0xff, utf-8") << "cn_simp" << QByteArray("ab\xff") << "ab" + r;
+    QTest::newRow("a cut sequence, utf-8") << "cn_simp" << QByteArray("ab\xe4\xb8") << "ab" + r + r;
+}
+
+void tst_NewsClient::bytesOutsideTheCodePageShowAsReplacements()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    NewsPeer peer;
+    writeServers(peer.port(), peer.port());
+    CSingleLanguageNewsManager* store = open(language);
+    logIn(peer, "7 10:00:00 01/02/2020 0 1 title " + bytes + "\r\n");
+    QTRY_VERIFY(store->FindNews(7));
+    QCOMPARE(store->FindNews(7)->GetTitle(), "title " + text);
+    store->ShowNews(7);
+    QTRY_COMPARE(peer.lines().size(), 8);
+    peer.send("OK\r\n0000000007\r\nbody " + bytes + "\r\n.\r\n");
+    QTRY_VERIFY(store->FindNews(7)->IsBodyLoaded());
+    QCOMPARE(store->FindNews(7)->GetBody(), "body " + text);
 }
 
 void tst_NewsClient::aFailingLineRestartsAndKeepsTheRequest()

@@ -47,8 +47,13 @@ void CommonTransportClient::pushDataFromSession(Communication::Buffer& buffer)
             return;
         }
         for (;;) {
-            if (m_packet.isPacketReady())
-                processPackage();
+            if (m_packet.isPacketReady() && !processPackage())
+                return;
+            // What is left is the start of a line: past the bound it is dropped with its link.
+            if (static_cast<unsigned long>(m_packet.length()) > MaxLineBytes) {
+                refuseLine();
+                return;
+            }
             if (!m_packet.hasPending())
                 break;
             if (!m_packet.decompressMore()) {
@@ -67,7 +72,14 @@ bool CommonTransportClient::atLineStart(int)
     return true;
 }
 
-void CommonTransportClient::processPackage()
+void CommonTransportClient::refuseLine()
+{
+    m_packet.initData(CZLibPacket::Plain, true);
+    m_packet.freeStorage();
+    LineRefused();
+}
+
+bool CommonTransportClient::processPackage()
 {
     unsigned consumed = 0;
     for (;;) {
@@ -79,12 +91,18 @@ void CommonTransportClient::processPackage()
         unsigned next = 0;
         if (getLenOneString(m_packet.data() + consumed, length - consumed, &next, '\n') != 0)
             break;
+        // A line end that came with the bytes past the bound.
+        if (next > MaxLineBytes + 2) {
+            refuseLine();
+            return false;
+        }
         if (!handleLine(m_packet.data() + consumed, next))
             break;
         consumed += next;
     }
     m_packet.releaseData(
         static_cast<int>(std::min<unsigned>(consumed, static_cast<unsigned>(m_packet.length()))));
+    return true;
 }
 
 bool CommonTransportClient::handShake(
@@ -125,7 +143,8 @@ void CommonTransportClient::OnConnect()
 void CommonTransportClient::OnDisconnect()
 {
     m_packet.initData(CZLibPacket::Plain, true);
-    m_packet.releaseData(m_packet.length());
+    m_packet.freeStorage();
+    Communication::Buffer().Swap(m_received);
     setProtocolState(1);
     clearStatusBar();
     Communication::ClientZqdRT::OnDisconnect();

@@ -69,8 +69,8 @@ public:
 
 protected:
     // Hands every complete line to handleLine until a line has no handler; removes the lines
-    // taken from the receive buffer.
-    void processPackage();
+    // taken from the receive buffer. False when a line past the bound restarted the link.
+    bool processPackage();
     // One line with its line end; false when the current state has no handler.
     virtual bool handleLine(const char* line, unsigned length) = 0;
     // Called at every line start; answers false to wait for more bytes.
@@ -102,6 +102,8 @@ protected:
 
 private:
     void clearStatusBar();
+    // Drops what is held and restarts the link after its wait.
+    void refuseLine();
 
     std::atomic<int> m_serverState { 2 };
     reportData m_report;

@@ -275,6 +275,11 @@ void CZLibPacket::releaseData(int n)
         m_buffer.cutBuffer(n);
 }
 
+void CZLibPacket::freeStorage()
+{
+    m_buffer.releaseBuffer(m_buffer.capacity() > kRoom);
+}
+
 void CZLibPacket::initData(directPacket mode, bool clear)
 {
     if (mode == m_mode)

@@ -28,6 +28,8 @@ public:
     bool decompressMore();
     bool isPacketReady() const { return m_buffer.length() > 0; }
     void releaseData(int n);
+    // Drops the bytes held; the storage of a long answer is given back.
+    void freeStorage();
     // Switches the mode; nothing when the mode is the one given.
     void initData(directPacket mode, bool clear);
     // Moves the bytes from offset on out of the buffer and decompresses them.

@@ -33,6 +33,18 @@ CORE_OBJECT_SYSTEM Subscriber(int n)
     return s;
 }
 
+// The process's resident memory.
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 } // namespace
 
 class tst_QuoteClient : public QObject
@@ -345,6 +357,61 @@ private slots:
         notices = Take(ZQTR_LIST_INSTRUMENT_CHANGED);
         QCOMPARE(notices.size(), size_t(1));
         QCOMPARE(notices[0].handle, late.m_if);
+    }
+
+    // A server whose line never ends, or ends past the bound: the line is dropped with a log line,
+    // the link starts again after a wait that grows each time, and the client's memory stays
+    // bounded all the while.
+    void overLongLineRestartsTheLinkAfterAGrowingWait_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("a line that never ends") << true;
+        QTest::newRow("a line past the bound every second") << false;
+    }
+    void overLongLineRestartsTheLinkAfterAGrowingWait()
+    {
+        QFETCH(bool, endless);
+        Connect();
+        m_server->maxPiece = 0;
+        QVERIFY(Working());
+        const QByteArray piece(1024 * 1024, 'x');
+        // The client keeps at most the bound and a read; the rest is the allocators' (a
+        // sanitizer's quarantine among them). Unbounded, the endless line passes it in seconds.
+        const long boundKiB = 512 * 1024;
+        const long before = ResidentKiB();
+        long peak = before;
+        int fedFor = 0;
+        QElapsedTimer sinceLine;
+        QElapsedTimer clock;
+        clock.start();
+        // Up to four sessions: three refusals.
+        const bool reached = ZqTest::PumpUntil(
+            *m_thread, [&] { return m_server->connections >= 4 || peak - before >= boundKiB; }, 60000,
+            [&] {
+                peak = std::max(peak, ResidentKiB());
+                // Once the session is through its start, up to "STAR".
+                const bool working = m_client->protocolState() == RealTimeClient::Working
+                    && !m_server->transcript.isEmpty() && m_server->transcript.last() == "STAR";
+                if (!m_server->connected() || !working || !m_server->idle()) {
+                    m_server->step();
+                    return;
+                }
+                if (endless) {
+                    m_server->send(piece);
+                } else if (fedFor != m_server->connections || sinceLine.elapsed() >= 1000) {
+                    m_server->send(QByteArray(4 * 1024 * 1024 + 1, 'x') + "\r\n");
+                    sinceLine.start();
+                }
+                fedFor = m_server->connections;
+                m_server->step();
+            });
+        QVERIFY2(peak - before < boundKiB, qPrintable(QStringLiteral("%1 KiB more").arg(peak - before)));
+        QVERIFY2(reached, qPrintable(QString::number(m_server->connections)));
+        // Waits of 1, 2 and 4 seconds, each counted in whole seconds.
+        QVERIFY2(clock.elapsed() >= 4000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_module->logs.filter("a line longer than 4194304 bytes was refused").size(), 3);
+        // The next session that behaves is served.
+        QVERIFY(Working());
     }
 
     void quotesArriveOnTheGuiThreadFromARunningWorker()

@@ -1,3 +1,4 @@
+#include "api/coremessages.h"
 #include "api/mainwindowmessages.h"
 #include "api/mainwindowrecords.h"
 #include "common/settings/csettingsio.h"
@@ -161,6 +162,8 @@ private slots:
     void wrongCheckByteEndsConnection_data();
     void wrongCheckByteEndsConnection();
     void cutFrameIsNotCompleted();
+    void hostileFrameBuildsNothing_data();
+    void hostileFrameBuildsNothing();
     void idleLinksArePinged();
     void failoverAndReturn();
     void sentFrameIsNotRepeatedOnReconnect();
@@ -190,6 +193,10 @@ void tst_DealingLink::initTestCase()
     QCOMPARE(::Initialize(m_core.send(), m_core.handle(), nullptr), 0);
     g_mainWindow = m_core.addPeer("MAINWINDOW", "QUORVEL", "quorvelMainWindow");
     m_core.copyRecord(MWI_SET_CONNECTION_STATUS, sizeof(mwiConnectionStatus));
+    m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
+        return line && line->text ? QByteArray(line->text) : QByteArray();
+    });
     // Short times, so that no test waits for the real ones.
     Communication::ClientDealing::Deadlines d;
     d.connect = 3;
@@ -273,7 +280,7 @@ void tst_DealingLink::framesArriveOnceInOrder()
     QFETCH(QList<int>, cuts);
     connectBoth();
     const TypeConnect type = TypeConnect(link);
-    const QByteArray stream = DealingPeer::frameBytes(90, "first") + DealingPeer::frameBytes(38, "no check")
+    const QByteArray stream = DealingPeer::frameBytes(89, "first") + DealingPeer::frameBytes(38, "no check")
         + DealingPeer::frameBytes(12, QByteArray()) + DealingPeer::frameBytes(91, QByteArray(20, 'z'));
     int from = 0;
     for (int cut : cuts + QList<int> { int(stream.size()) }) {
@@ -283,7 +290,7 @@ void tst_DealingLink::framesArriveOnceInOrder()
         from = cut;
         QTest::qWait(cuts.size() > 3 ? 1 : 50);
     }
-    const QList<QByteArray> expected { "90:first", "38:no check", "12:", "91:" + QByteArray(20, 'z') };
+    const QList<QByteArray> expected { "89:first", "38:no check", "12:", "91:" + QByteArray(20, 'z') };
     QTRY_COMPARE_WITH_TIMEOUT(m_owner->bodies(type).size(), 4, 10000);
     QTest::qWait(100);
     QCOMPARE(m_owner->bodies(type), expected);
@@ -338,6 +345,77 @@ void tst_DealingLink::cutFrameIsNotCompleted()
     QCOMPARE(m_owner->bodies(DataConnect), (QList<QByteArray> { "51:abc", "52:d" }));
     // The drop was not the last server: the owner was not told of a loss.
     QCOMPARE(m_owner->lost[DataConnect], 0);
+}
+
+namespace {
+// One instrument record: identifier, cross quote, divider, reverse, precision, id, base, quote.
+QByteArray Instrument(const QByteArray& name, const QByteArray& cross = QByteArray(), int precision = 4,
+    const QByteArray& base = "EUR", const QByteArray& quote = "USD")
+{
+    QByteArray record = name.leftJustified(7, '\0', true) + cross.leftJustified(7, '\0', true);
+    record += QByteArray("\x10\x27", 2) + char(1) + char(precision) + char(1);
+    record += base.leftJustified(3, '\0', true) + quote.leftJustified(3, '\0', true);
+    return record;
+}
+
+// A leverage frame: the count, then instrument id, start and leverage per record.
+QByteArray Leverage(int count, int records)
+{
+    QByteArray body;
+    body += char(count & 0xff);
+    body += char(count >> 8);
+    for (int i = 0; i < records; ++i)
+        body += char(1) + QByteArray(4, '\0') + QByteArray("\x64\0\0\0", 4);
+    return body;
+}
+} // namespace
+
+void tst_DealingLink::hostileFrameBuildsNothing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("instrument name of control bytes")
+        << 90 << Instrument("EURUSD") + Instrument("\x01\x02\x03") << "instrument 1: the name is not text";
+    QTest::newRow("empty instrument name") << 90 << Instrument(QByteArray()) << "the name is not text";
+    QTest::newRow("cross quote not text")
+        << 90 << Instrument("EURJPY", "J\x7fY") << "instrument 0: a currency name is not text";
+    QTest::newRow("base currency not text")
+        << 90 << Instrument("EURJPY", "JPY", 2, "\x1b[m") << "a currency name is not text";
+    QTest::newRow("precision out of range")
+        << 90 << Instrument("EURUSD", "", 200) << "precision 200 out of range";
+    QTest::newRow("record cut at the end") << 90 << Instrument("EURUSD") + "EURGBP\0"
+                                           << "a record cut at the end";
+    QTest::newRow("leverage count past the frame")
+        << 205 << Leverage(40, 2) << "40 records counted past the 20 bytes";
+    QTest::newRow("leverage count cut") << 205 << QByteArray(1, '\x05') << "the count is cut";
+}
+
+// A frame whose fields are not what its type holds never reaches the session: one log line
+// says why, the link stays up and the frames after it are handed on.
+void tst_DealingLink::hostileFrameBuildsNothing()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, fault);
+    connectBoth();
+    m_core.take(CORE_OUT_TO_LOGFILE);
+    const QByteArray good = Instrument("EURUSD") + Instrument("USDJPY", "", 2, "USD", "JPY");
+    QVERIFY(m_peer->send(DealingPeer::Data,
+        DealingPeer::frameBytes(type, body) + DealingPeer::frameBytes(90, good)
+            + DealingPeer::frameBytes(205, Leverage(2, 2))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_owner->bodies(DataConnect).size(), 2, 10000);
+    QCOMPARE(m_owner->bodies(DataConnect), (QList<QByteArray> { "90:" + good, "205:" + Leverage(2, 2) }));
+    QStringList refused;
+    for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE))
+        if (line.record.contains("refused"))
+            refused << QString::fromLatin1(line.record);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused[0].contains(QStringLiteral("frame %1 of %2 bytes refused").arg(type).arg(body.size())),
+        qPrintable(refused[0]));
+    QVERIFY2(refused[0].contains(fault), qPrintable(refused[0]));
+    QCOMPARE(m_owner->lost[DataConnect], 0);
+    QCOMPARE(m_owner->connected[DataConnect].size(), 1);
 }
 
 void tst_DealingLink::idleLinksArePinged()

@@ -1,5 +1,6 @@
 #include "modules/dealing/protocol/canswerpackets.h"
 #include "modules/dealing/protocol/cjobfordealing.h"
+#include "modules/dealing/protocol/framecheck.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/protocol/tests/dealingtestkit.h"
 #include "modules/dealing/protocol/tests/dealingtestmodule.h"
@@ -16,6 +17,7 @@ class tst_DealingFrames : public QObject
 
 private slots:
     void fixtureFramesAreTheScriptsFrames();
+    void fixtureFramesPassTheFieldCheck();
     void everySplitGivesTheSameFrames_data();
     void everySplitGivesTheSameFrames();
     void parserSteps_data();
@@ -54,6 +56,24 @@ void tst_DealingFrames::fixtureFramesAreTheScriptsFrames()
     for (int i = 0; i < block.Size(); ++i)
         QVERIFY(Frame({ block[i]->GetType(), QByteArray(block[i]->GetBody(), block[i]->GetLenBody()) })
             == reader.frames()[size_t(i)]);
+}
+
+// The bodies a server sends, by type, are read as they are: the field check refuses none.
+void tst_DealingFrames::fixtureFramesPassTheFieldCheck()
+{
+    const QRegularExpression typed(QStringLiteral("_(\\d+)\\.bin$"));
+    int checked = 0;
+    for (const QString& name :
+        QDir(QStringLiteral(ZQ_DEALING_FIXTURES)).entryList({ QStringLiteral("*.bin") })) {
+        const QRegularExpressionMatch match = typed.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QByteArray body = fixture(name);
+        QVERIFY2(Ids::FrameFault(match.captured(1).toInt(), body.constData(), int(body.size())).isEmpty(),
+            qPrintable(name));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 void tst_DealingFrames::everySplitGivesTheSameFrames_data()

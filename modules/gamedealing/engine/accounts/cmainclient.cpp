@@ -61,22 +61,26 @@ void CMainClient::InitLeverages(const std::vector<ArenaDealing::ServersInstrumen
     m_margin->Initialize(Leverage::GMXmlLeverageInitInterface(instruments));
 }
 
-void CMainClient::Link(CDealingConnection*& held, CDealingConnection* connection)
+bool CMainClient::Link(CDealingConnection*& held, CDealingConnection* connection)
 {
     // A second login on the same connection keeps it.
-    if (held && held != connection)
+    if (held && held != connection) {
+        if (held->IsTerminalsOwn() && !(connection && connection->IsTerminalsOwn()))
+            return false;
         held->Kill();
+    }
     held = connection;
+    return true;
 }
 
-void CMainClient::SetDealerSocket(CDealingConnection* connection)
+bool CMainClient::SetDealerSocket(CDealingConnection* connection)
 {
-    Link(m_dealer, connection);
+    return Link(m_dealer, connection);
 }
 
-void CMainClient::SetDataSocket(CDealingConnection* connection)
+bool CMainClient::SetDataSocket(CDealingConnection* connection)
 {
-    Link(m_data, connection);
+    return Link(m_data, connection);
 }
 
 CDealingConnection* CMainClient::getDealingSocket() const

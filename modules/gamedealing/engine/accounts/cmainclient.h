@@ -28,9 +28,11 @@ public:
 
     void InitLeverages(const std::vector<ArenaDealing::ServersInstrumentPtr>& instruments);
 
-    // A held link of that kind is killed first when it is another connection.
-    void SetDealerSocket(CDealingConnection* connection);
-    void SetDataSocket(CDealingConnection* connection);
+    // A held link of that kind is killed first when it is another connection. False, with
+    // nothing changed, when the held link is the terminal's own and the new one another
+    // client's: a login from elsewhere does not take the terminal's session away.
+    bool SetDealerSocket(CDealingConnection* connection);
+    bool SetDataSocket(CDealingConnection* connection);
     // Throw SocketExistException when no link of that kind is held.
     CDealingConnection* getDealingSocket() const;
     CDealingConnection* getDataSocket() const;
@@ -85,7 +87,7 @@ public:
     const idsTypeDeal& QuoteType() const { return m_quoteType; }
 
 private:
-    void Link(CDealingConnection*& held, CDealingConnection* connection);
+    bool Link(CDealingConnection*& held, CDealingConnection* connection);
 
     CDealingConnection* m_dealer = nullptr;
     CDealingConnection* m_data = nullptr;

@@ -33,6 +33,9 @@ void DealingClient::OnRead()
         input.GetSize(), [this](const server_packet::CIdsStreamPacket& frame) {
             if (m_closed || m_refused)
                 return;
+            // A ping alone does not make the connection one that is being used.
+            if (frame.getTypePacket() != 28)
+                NoteRequest();
             try {
                 // A frame of no known type, or anything but a login before the login, ends it.
                 if (m_worker.PreparePacket(this, frame) < 0)

@@ -39,6 +39,7 @@ public:
     void PostData(const unsigned char* data, int n);
     // Any thread: the link closes on the next pass; nothing posted after this goes out.
     void Kill() override;
+    bool IsTerminalsOwn() const override { return IsOwn(); }
     // Networking thread: writes what was posted, or closes the link when asked to.
     void FlushPosted();
     // Networking thread: a login frame came, so other frames are served.

@@ -37,7 +37,7 @@ public:
 
     boost::intrusive_ptr<SocketSubject> OnAccept(std::unique_ptr<Socket> socket) override
     {
-        if (!MakeRoom())
+        if (!MakeRoom(*socket))
             return nullptr;
         try {
             boost::intrusive_ptr<Link> link(

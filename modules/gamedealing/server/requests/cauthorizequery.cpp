@@ -38,11 +38,14 @@ void CAuthorizeQuery::DoPacket()
 {
     if (!m_valid || !m_connection)
         return;
-    main_client::CMainClient* account = m_worker.mc_createClient(m_login, m_password);
+    main_client::CMainClient* account = m_worker.mc_createClient(m_login, m_password, m_connection->IsOwn());
     if (!account)
         return;
     const owner_out::COwnerClient owner = m_worker.BindLink(account, m_connection);
     m_owner = owner;
+    // Another client's login that the terminal's own session keeps out is not answered.
+    if (owner.kind == owner_out::COwnerClient::None)
+        return;
     m_worker.Accounts().Apply(account, [&](main_client::CMainClient& a) {
         main_work::CBuffOutPaket buffer;
         server_packet::CIdsPacket frame = main_work::CMainWorker::CreateLoginAcceptEx(a);

@@ -211,12 +211,16 @@ void CMainWorker::ChangeQuote(ZQ_WPARAM p1, ZQ_LPARAM p2)
     }
 }
 
-main_client::CMainClient* CMainWorker::mc_createClient(const QString& login, const QString& password)
+main_client::CMainClient* CMainWorker::mc_createClient(
+    const QString& login, const QString& password, bool own)
 {
     if (main_client::CMainClient* account = m_accounts.findClient(login, password))
         return account;
-    if (m_accountCount >= m_settings.maxAccounts)
-        return nullptr;
+    if (m_accountCount >= m_settings.maxAccounts) {
+        NoteRefusal(TableFull);
+        if (!own)
+            return nullptr;
+    }
     auto* account = new main_client::CMainClient(login, password, m_instruments);
     m_accounts.addClient(account);
     ++m_accountCount;
@@ -228,16 +232,42 @@ COwnerClient CMainWorker::BindLink(
 {
     const int type = connection ? connection->getTypeServer() : Communication::DealingClient::Other;
     COwnerClient owner(account, COwnerClient::None);
+    bool taken = false;
     m_accounts.Apply(account, [&](main_client::CMainClient& a) {
         if (type == Communication::DealingClient::Dealer) {
-            a.SetDealerSocket(connection);
-            owner.kind = COwnerClient::Dealer;
+            taken = !a.SetDealerSocket(connection);
+            owner.kind = taken ? COwnerClient::None : COwnerClient::Dealer;
         } else if (type == Communication::DealingClient::Data) {
-            a.SetDataSocket(connection);
-            owner.kind = COwnerClient::Data;
+            taken = !a.SetDataSocket(connection);
+            owner.kind = taken ? COwnerClient::None : COwnerClient::Data;
         }
     });
+    if (taken) {
+        NoteRefusal(PlaceTaken);
+        connection->Kill();
+    }
     return owner;
+}
+
+void CMainWorker::NoteRefusal(Refusal kind)
+{
+    RefusalLog& log = m_refusals[size_t(kind)];
+    const auto now = std::chrono::steady_clock::now();
+    ++log.pending;
+    if (log.written && now - log.lastLine < m_settings.limits.reportPeriod)
+        return;
+    const QString what = kind == TableFull
+        ? QStringLiteral("the account table is full (%1 accounts): %2 login(s) of a new account not answered")
+              .arg(m_settings.maxAccounts)
+              .arg(log.pending)
+        : QStringLiteral(
+            "%1 login(s) from another client refused: the terminal's own session holds the account")
+              .arg(log.pending);
+    if (CModule* module = GetModule())
+        module->ShowLogInfo(LogTypeError, LogLevel4, QStringLiteral("Game dealing server: ") + what);
+    log.pending = 0;
+    log.written = true;
+    log.lastLine = now;
 }
 
 void CMainWorker::SendFrame(const COwnerClient& owner, CIdsPacket& frame, CBuffOutPaket& buffer)

@@ -21,7 +21,9 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -105,9 +107,13 @@ public:
     void SendPositionList(main_client::CMainClient& account) override;
     void SendUserInfo(main_client::CMainClient& account) override;
 
-    // Request thread: the account of that login, created when new; null when the cap is reached.
-    main_client::CMainClient* mc_createClient(const QString& login, const QString& password);
-    // Binds the connection as the account's link of its kind and answers the owner it becomes.
+    // Request thread: the account of that login, created when new; null when the cap is reached,
+    // which is logged. The terminal's own session (`own`) finds room past the cap.
+    main_client::CMainClient* mc_createClient(
+        const QString& login, const QString& password, bool own = false);
+    // Binds the connection as the account's link of its kind and answers the owner it becomes;
+    // an owner of no kind, with the connection closed and the refusal logged, when another
+    // client's login would take the place of the terminal's own link.
     owner_out::COwnerClient BindLink(
         main_client::CMainClient* account, Communication::DealingClient* connection);
 
@@ -187,6 +193,17 @@ private:
     std::atomic<int> m_closeId { 0 };
     int m_accountCount = 0;
     bool m_running = false;
+
+    // Refusals are logged at once, then at most once a period with the count since.
+    enum Refusal { TableFull, PlaceTaken, RefusalKinds };
+    struct RefusalLog
+    {
+        int pending = 0;
+        bool written = false;
+        std::chrono::steady_clock::time_point lastLine;
+    };
+    void NoteRefusal(Refusal kind);
+    std::array<RefusalLog, RefusalKinds> m_refusals;
 };
 
 } // namespace main_work
