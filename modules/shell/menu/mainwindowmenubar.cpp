@@ -3,6 +3,7 @@
 #include "gui/dialogs/dialogpresenter.h"
 #include "gui/factories/stylesfactory.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "gui/widgets/menumnemonics.h"
 #include "gui/widgets/styledwidget.h"
 #include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/context/shellcontext.h"
@@ -58,6 +59,14 @@ MainWindowMenuBar::MainWindowMenuBar(Gui::MainWindow* window)
     FillFileMenu();
     addMenu(m_fileMenu);
     connect(m_fileMenu, &QMenu::aboutToShow, this, &MainWindowMenuBar::OnAboutToShowMenu);
+    // Alt and a letter open a menu and a letter chooses an entry; F10 opens the first menu.
+    Gui::GiveMnemonics(this);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (isVisible() && m_fileMenu->menuAction()->isVisible())
+            setActiveAction(m_fileMenu->menuAction());
+    });
 }
 
 QAction* MainWindowMenuBar::AddEntry(QMenu* menu, const QString& text, void (MainWindowMenuBar::*slot)())
