@@ -10,7 +10,7 @@ namespace Gui {
 // Keyboard access to a menu: each entry without a mnemonic gets one, so that Alt and the letter
 // open a menu of the menu bar and the letter alone chooses an entry of an open menu.
 //
-// The text with a mnemonic on its first letter not yet taken: a word's first letter before any
+// The text with a mnemonic on its first letter still free: a word's first letter before any
 // other letter. A text that has one already (a single "&" before a sign) keeps it. The letter
 // chosen, in lower case, joins `taken`; a text with no free letter stays as it is.
 QString WithMnemonic(const QString& text, QSet<QChar>& taken);
