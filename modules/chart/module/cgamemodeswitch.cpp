@@ -42,8 +42,6 @@ void CGameModeSwitch::SwitchToGameMode(CRGraphWidget* widget, bool on)
         ResetPeriods(widget);
         for (int i = 0; i < widget->GetAreaCount(); ++i)
             widget->GetArea(i)->SetTimeFrameType(1);
-        // The replay shows ticks: the range buttons show it too, without switching again.
-        widget->CheckTimeframeButton(0);
     } else {
         widget->UpdateToolButtonState();
         widget->GetViewQuotesButton()->SetEnabled(widget->Context()->IsShowHistory());

@@ -187,10 +187,9 @@ void tst_ChartGameModeRun::switchesResetEveryChart()
         QVERIFY(m_run->DeleteChart(chart));
 }
 
-// In game mode the range buttons show the replay's ticks, and a click on another one brings up
-// the week-end notice and changes nothing: the button that was checked stays checked and the
-// clicked one is not, also when the buttons were rebuilt by a level change after the chart had
-// started to follow them.
+// In game mode a click on another range button brings up the week-end notice and changes
+// nothing: the button that was checked stays checked and the clicked one is not, also when the
+// buttons were rebuilt by a level change after the chart had started to follow them.
 void tst_ChartGameModeRun::refusedRangeLeavesItsButton()
 {
     QWidget host;
@@ -208,10 +207,7 @@ void tst_ChartGameModeRun::refusedRangeLeavesItsButton()
     NativeTimeframeBar* bar = chart->GetTimeframeBar();
     QVERIFY(bar);
     QCOMPARE(bar->GetButtonGroup()->buttons().size(), 6);
-    coreStateStartGameMode gameOn { 1 };
-    QCOMPARE(ToCore(CORE_GAME_MODE_ON, &gameOn), 0);
     QTRY_VERIFY(bar->isVisible());
-    const TimeframeModel::TimeframeTypes before = bar->GetModel()->GetTimeframe();
     // The bar may build its buttons anew: each is found by its timeframe. The buttons are the
     // loaded module's, whose classes are not this program's: their type is read as a property.
     const auto typeOf = [](const QAbstractButton* b) {
@@ -223,8 +219,14 @@ void tst_ChartGameModeRun::refusedRangeLeavesItsButton()
                 return b;
         return nullptr;
     };
-    // The replay's ticks show on the bar.
-    QCOMPARE(before, TimeframeModel::TimeframeType_EHour);
+    // Out of game mode a click switches the chart to the day.
+    const TimeframeModel::TimeframeTypes before = TimeframeModel::TimeframeType_EDay;
+    QVERIFY(button(before));
+    QTest::mouseClick(button(before), Qt::LeftButton);
+    QTRY_COMPARE(chart->GetScrollBar()->GetCheckedButtonTimeFrame(), int(before));
+    QCOMPARE(bar->GetModel()->GetTimeframe(), before);
+    coreStateStartGameMode gameOn { 1 };
+    QCOMPARE(ToCore(CORE_GAME_MODE_ON, &gameOn), 0);
     QVERIFY(button(before) && button(before)->isChecked());
     QList<TimeframeModel::TimeframeTypes> types;
     for (QAbstractButton* b : bar->GetButtonGroup()->buttons())
@@ -253,6 +255,7 @@ void tst_ChartGameModeRun::refusedRangeLeavesItsButton()
         QVERIFY2(button(type) && !button(type)->isChecked(), qPrintable(name));
         QVERIFY2(button(before) && button(before)->isChecked(), qPrintable(name));
         QCOMPARE(bar->GetModel()->GetTimeframe(), before);
+        QCOMPARE(chart->GetScrollBar()->GetCheckedButtonTimeFrame(), int(before));
         QCOMPARE(shown, module->tr(QStringLiteral("gr0059")));
     }
     QCOMPARE(ToCore(CORE_GAME_MODE_OFF, nullptr), 0);
