@@ -15,8 +15,10 @@
 #include "services/files/desktop.h"
 
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace MainGui {
 
@@ -45,12 +47,36 @@ void ShowForm(FormType form)
         shell->ShowTerminalWindow(form);
 }
 
+// The style draws a bar entry highlighted only while its menu is open; the entry Alt (or the
+// pointer) makes current is drawn highlighted as well, so the keyboard's way into the menu shows.
+class MenuBarStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && option && (option->state & State_Selected)
+            && (option->state & State_Enabled) && !(option->state & State_Sunken)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem current(*item);
+                current.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &current, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 MainWindowMenuBar::MainWindowMenuBar(Gui::MainWindow* window)
     : QMenuBar(nullptr)
     , m_window(window)
 {
+    auto* style = new MenuBarStyle();
+    style->setParent(this);
+    setStyle(style);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &MainWindowMenuBar::OnShowHelp);

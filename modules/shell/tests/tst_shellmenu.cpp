@@ -35,6 +35,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -425,6 +426,20 @@ private slots:
             QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(window, Qt::Key_Alt);
             QTRY_COMPARE(bar->activeAction(), file->menuAction());
+            // The entry Alt made current shows it on the screen before its menu opens.
+            const QRect entry(bar->mapTo(&Window(), bar->actionGeometry(file->menuAction()).topLeft()),
+                bar->actionGeometry(file->menuAction()).size());
+            const QColor highlight = bar->palette().color(QPalette::Highlight);
+            const auto lit = [&] {
+                const QImage shown = Window().screen()->grabWindow(Window().winId()).toImage();
+                int count = 0;
+                for (int x = entry.left(); x <= entry.right(); ++x)
+                    for (int y = entry.top(); y <= entry.bottom(); ++y)
+                        count += shown.rect().contains(x, y) && shown.pixelColor(x, y) == highlight ? 1 : 0;
+                return count;
+            };
+            QTRY_VERIFY2(lit() > entry.width(), qPrintable(QString::number(lit())));
+            QVERIFY(!file->isVisible());
             QTest::keyClick(window, Qt::Key_Down);
         }
         QTRY_VERIFY(file->isVisible());
