@@ -4,6 +4,7 @@
 #include "core/host/sessionbus.h"
 #include "core/host/terminationrequest.h"
 #include "core/host/vantorapplication.h"
+#include "core/host/webenginesandbox.h"
 #include "core/userdirs/cuserdirectorymanager.h"
 #include "gui/qml/splashscreen.h"
 
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     // Web views are opened by modules later, which load Qt WebEngine then; its OpenGL wishes
     // must be settled before the application object.
     GraphicsBackend::Apply();
+    if (WebEngineSandbox::Apply())
+        core->log()->AddMessage(QStringLiteral("Started as root: web views run without their sandbox"),
+            QStringLiteral("main"), 1, 0);
     auto application = std::make_unique<VantorApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Solvane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));

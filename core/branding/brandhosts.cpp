@@ -42,4 +42,30 @@ QString BrandLink(const QString& host, const QString& pathAndQuery)
     return QStringLiteral("https://") + host + pathAndQuery;
 }
 
+QString LinkWithMarker(const QString& link, const QString& marker)
+{
+    if (marker.isEmpty())
+        return link;
+    const qsizetype linkHash = link.indexOf(QLatin1Char('#'));
+    const QString base = linkHash < 0 ? link : link.left(linkHash);
+    QString fragment = linkHash < 0 ? QString() : link.mid(linkHash);
+    QString query = marker;
+    if (query.startsWith(QLatin1Char('?')) || query.startsWith(QLatin1Char('&')))
+        query.remove(0, 1);
+    const qsizetype markerHash = query.indexOf(QLatin1Char('#'));
+    if (markerHash >= 0) {
+        fragment = query.mid(markerHash);
+        query.truncate(markerHash);
+    }
+    QString joined = base;
+    if (!query.isEmpty()) {
+        if (!base.contains(QLatin1Char('?')))
+            joined += QLatin1Char('?');
+        else if (!base.endsWith(QLatin1Char('?')) && !base.endsWith(QLatin1Char('&')))
+            joined += QLatin1Char('&');
+        joined += query;
+    }
+    return joined + fragment;
+}
+
 } // namespace Core

@@ -25,4 +25,9 @@ BrandHosts NexaHosts();
 // A link to a page of the brand: every one goes over HTTPS.
 QString BrandLink(const QString& host, const QString& pathAndQuery);
 
+// The link with a page marker ("?icid=..." or "&icid=...", perhaps ending in "#fragment") added
+// to its query: the marker's first sign becomes "?" when the link has no query and "&" when
+// it has one, and a fragment stays at the end.
+QString LinkWithMarker(const QString& link, const QString& marker);
+
 } // namespace Core

@@ -36,17 +36,19 @@ void ORIM_ChineseCustomization::SetAccountData(csmNameGetAccountData& account)
 void ORIM_ChineseCustomization::SetWWWData(csmWWWData& site)
 {
     const BrandHosts& h = hosts();
-    WriteStrInfo(site.siteAddress, BrandLink(h.site, QStringLiteral("/")) + AddressSiteMarker());
     WriteStrInfo(
-        site.supportMail, BrandLink(h.site, QStringLiteral("/feedback/solvane/")) + SupportLinkMarker());
+        site.siteAddress, LinkWithMarker(BrandLink(h.site, QStringLiteral("/")), AddressSiteMarker()));
+    WriteStrInfo(site.supportMail,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/feedback/solvane/")), SupportLinkMarker()));
     WriteStrInfo(site.bannerView, BrandLink(h.advert, QStringLiteral("/adview.php")));
     WriteStrInfo(site.bannerClick, BrandLink(h.advert, QStringLiteral("/adclick.php")));
-    WriteStrInfo(
-        site.wizardArticle1, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle1Marker());
-    WriteStrInfo(
-        site.wizardArticle2, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle2Marker());
+    WriteStrInfo(site.wizardArticle1,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle1Marker()));
+    WriteStrInfo(site.wizardArticle2,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle2Marker()));
     WriteStrInfo(site.tavrinPlatform,
-        BrandLink(h.site, QStringLiteral("/content/tavrin-trading-platform/")) + TavrinLinkMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/content/tavrin-trading-platform/")), TavrinLinkMarker()));
     WriteStrInfo(site.serviceLevels,
         BrandLink(h.site, QStringLiteral("/faq/%1#t14177n2232")).arg(ServiceLevelsMarker()));
     WriteStrInfo(site.servicePackages,
@@ -57,7 +59,8 @@ void ORIM_ChineseCustomization::SetWWWData(csmWWWData& site)
     WriteStrInfo(site.forgotPassword,
         BrandLink(h.site, QStringLiteral("/feedback/passreset/solvane/%1")).arg(ForgotPasswordMarker()));
     WriteStrInfo(site.accountConverting,
-        BrandLink(h.site, QStringLiteral("/account-confirmation/")) + AccountConvertingMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/account-confirmation/")), AccountConvertingMarker()));
     WriteStrInfo(site.academyName, QStringLiteral("Quorvel交易学院"));
     WriteStrInfo(site.autochartistHint,
         QStringLiteral(
@@ -68,10 +71,10 @@ void ORIM_ChineseCustomization::SetWWWData(csmWWWData& site)
         QStringLiteral("<p>使用Trading "
                        "Central™，交易账户上必须不低于1500美元（服务包GOLD）。</"
                        "p><p>在虚拟账户上交易时不提供Trading Central™分析。</p>"));
-    WriteStrInfo(
-        site.wizardArticle3, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle3Marker());
-    WriteStrInfo(
-        site.wizardArticle4, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle4Marker());
+    WriteStrInfo(site.wizardArticle3,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle3Marker()));
+    WriteStrInfo(site.wizardArticle4,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle4Marker()));
     WriteStrInfo(site.socialShare, BrandLink(h.help, QStringLiteral("/social-share?broker=orim&lang=cn")));
     WriteStrInfo(
         site.marketReview, BrandLink(h.site, QStringLiteral("/market-news/%1")).arg(MarketLinkMarker()));

@@ -155,19 +155,24 @@ void ORIM_CustomizationManager::SetCabinetLinks(
     const QString cabinet = QStringLiteral("/zq?plugin=%1&lang=") + lang;
     const QString tradeAccount = cabinet.arg(QStringLiteral("create_trade_account"))
         + QStringLiteral("&account_type=%1&mode=GET_REQUEST_MODE");
-    WriteStrInfo(
-        account.clientCabinet, BrandLink(h.account, cabinet.arg(QStringLiteral("login"))) + UTCMarker());
+    WriteStrInfo(account.clientCabinet,
+        LinkWithMarker(BrandLink(h.account, cabinet.arg(QStringLiteral("login"))), UTCMarker()));
     WriteStrInfo(account.createRealAccount,
-        BrandLink(h.account, cabinet.arg(QStringLiteral("create_client"))) + CreateRealAccountMarker());
+        LinkWithMarker(
+            BrandLink(h.account, cabinet.arg(QStringLiteral("create_client"))), CreateRealAccountMarker()));
     WriteStrInfo(account.tradeRules,
-        BrandLink(h.site, QStringLiteral("/trade/trading-rules/rules-vantor/")) + RulesMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/trade/trading-rules/rules-vantor/")), RulesMarker()));
     WriteStrInfo(account.depositFunds,
-        BrandLink(h.account, cabinet.arg(QStringLiteral("login")) + QStringLiteral("&login_mode=no_reg"))
-            + PayWWWMarker());
+        LinkWithMarker(
+            BrandLink(h.account, cabinet.arg(QStringLiteral("login")) + QStringLiteral("&login_mode=no_reg")),
+            PayWWWMarker()));
     WriteStrInfo(account.openKestruneAccount,
-        BrandLink(h.account, tradeAccount.arg(QStringLiteral("tavrin"))) + OpenKestruneAccountMarker());
+        LinkWithMarker(
+            BrandLink(h.account, tradeAccount.arg(QStringLiteral("tavrin"))), OpenKestruneAccountMarker()));
     WriteStrInfo(account.openMetatraderAccount,
-        BrandLink(h.account, tradeAccount.arg(QStringLiteral("mt4"))) + OpenMetatraderAccountMarker());
+        LinkWithMarker(
+            BrandLink(h.account, tradeAccount.arg(QStringLiteral("mt4"))), OpenMetatraderAccountMarker()));
 }
 
 } // namespace Core

@@ -34,17 +34,19 @@ void ORIM_EnglishCustomization::SetAccountData(csmNameGetAccountData& account)
 void ORIM_EnglishCustomization::SetWWWData(csmWWWData& site)
 {
     const BrandHosts& h = hosts();
-    WriteStrInfo(site.siteAddress, BrandLink(h.site, QStringLiteral("/")) + AddressSiteMarker());
     WriteStrInfo(
-        site.supportMail, BrandLink(h.site, QStringLiteral("/feedback/solvane/")) + SupportLinkMarker());
+        site.siteAddress, LinkWithMarker(BrandLink(h.site, QStringLiteral("/")), AddressSiteMarker()));
+    WriteStrInfo(site.supportMail,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/feedback/solvane/")), SupportLinkMarker()));
     WriteStrInfo(site.bannerView, BrandLink(h.advert, QStringLiteral("/adview.php")));
     WriteStrInfo(site.bannerClick, BrandLink(h.advert, QStringLiteral("/adclick.php")));
-    WriteStrInfo(
-        site.wizardArticle1, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle1Marker());
-    WriteStrInfo(
-        site.wizardArticle2, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle2Marker());
+    WriteStrInfo(site.wizardArticle1,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle1Marker()));
+    WriteStrInfo(site.wizardArticle2,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle2Marker()));
     WriteStrInfo(site.tavrinPlatform,
-        BrandLink(h.site, QStringLiteral("/content/tavrin-trading-platform/")) + TavrinLinkMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/content/tavrin-trading-platform/")), TavrinLinkMarker()));
     WriteStrInfo(site.serviceLevels,
         BrandLink(h.site, QStringLiteral("/faq/%1#h9259y0187")).arg(ServiceLevelsMarker()));
     WriteStrInfo(site.servicePackages,
@@ -55,7 +57,8 @@ void ORIM_EnglishCustomization::SetWWWData(csmWWWData& site)
     WriteStrInfo(site.forgotPassword,
         BrandLink(h.site, QStringLiteral("/feedback/passreset/solvane/%1")).arg(ForgotPasswordMarker()));
     WriteStrInfo(site.accountConverting,
-        BrandLink(h.site, QStringLiteral("/account-confirmation/")) + AccountConvertingMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/account-confirmation/")), AccountConvertingMarker()));
     WriteStrInfo(site.academyName, QStringLiteral("Quorvel Trading<br>Academy"));
     WriteStrInfo(site.autochartistHint,
         QStringLiteral(
@@ -68,10 +71,10 @@ void ORIM_EnglishCustomization::SetWWWData(csmWWWData& site)
             "<p>To be able to use Trading Central™, you must have at least 1,500 US dollars on your "
             "trading account (GOLD service package).</p><p>Trading Central™ is not available if you "
             "trade on a demo account.</p>"));
-    WriteStrInfo(
-        site.wizardArticle3, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle3Marker());
-    WriteStrInfo(
-        site.wizardArticle4, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle4Marker());
+    WriteStrInfo(site.wizardArticle3,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle3Marker()));
+    WriteStrInfo(site.wizardArticle4,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle4Marker()));
     WriteStrInfo(site.socialShare, BrandLink(h.help, QStringLiteral("/social-share?broker=orim&lang=en")));
     WriteStrInfo(
         site.marketReview, BrandLink(h.analytics, QStringLiteral("/tools_info%1")).arg(MarketLinkMarker()));

@@ -35,17 +35,19 @@ void ORIM_PortugueseCustomization::SetAccountData(csmNameGetAccountData& account
 void ORIM_PortugueseCustomization::SetWWWData(csmWWWData& site)
 {
     const BrandHosts& h = hosts();
-    WriteStrInfo(site.siteAddress, BrandLink(h.site, QStringLiteral("/")) + AddressSiteMarker());
+    WriteStrInfo(
+        site.siteAddress, LinkWithMarker(BrandLink(h.site, QStringLiteral("/")), AddressSiteMarker()));
     WriteStrInfo(site.supportMail,
-        BrandLink(h.site, QStringLiteral("/feedback/?service=vantor/")) + SupportLinkMarker());
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/feedback/?service=vantor/")), SupportLinkMarker()));
     WriteStrInfo(site.bannerView, BrandLink(h.advert, QStringLiteral("/adview.php")));
     WriteStrInfo(site.bannerClick, BrandLink(h.advert, QStringLiteral("/adclick.php")));
-    WriteStrInfo(
-        site.wizardArticle1, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle1Marker());
-    WriteStrInfo(
-        site.wizardArticle2, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle2Marker());
+    WriteStrInfo(site.wizardArticle1,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle1Marker()));
+    WriteStrInfo(site.wizardArticle2,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle2Marker()));
     WriteStrInfo(site.tavrinPlatform,
-        BrandLink(h.site, QStringLiteral("/content/tavrin-trading-platform/")) + TavrinLinkMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/content/tavrin-trading-platform/")), TavrinLinkMarker()));
     WriteStrInfo(site.serviceLevels,
         BrandLink(h.site, QStringLiteral("/condition_faq/%1#t1097n7985")).arg(ServiceLevelsMarker()));
     WriteStrInfo(
@@ -56,7 +58,8 @@ void ORIM_PortugueseCustomization::SetWWWData(csmWWWData& site)
     WriteStrInfo(site.forgotPassword,
         BrandLink(h.site, QStringLiteral("/feedback/568/%1")).arg(ForgotPasswordMarker()));
     WriteStrInfo(site.accountConverting,
-        BrandLink(h.site, QStringLiteral("/account-confirmation/")) + AccountConvertingMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/account-confirmation/")), AccountConvertingMarker()));
     WriteStrInfo(site.academyName, QStringLiteral("Academia de Trading<br>Quorvel"));
     WriteStrInfo(site.autochartistHint,
         QStringLiteral("<p>Para poder utilizar Autochartist™ é necessário ter a conta comercial com o "
@@ -68,10 +71,10 @@ void ORIM_PortugueseCustomization::SetWWWData(csmWWWData& site)
         QStringLiteral("<p>Para poder utilizar Trading Central™ é necessário ter na conta comercial no menos "
                        "de USD 1500 (pacote de serviços GOLD).</p><p>Durante o comércio através da conta "
                        "demo não há acesso aos dados analíticos de Trading Central™.</p>"));
-    WriteStrInfo(
-        site.wizardArticle3, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle3Marker());
-    WriteStrInfo(
-        site.wizardArticle4, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle4Marker());
+    WriteStrInfo(site.wizardArticle3,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle3Marker()));
+    WriteStrInfo(site.wizardArticle4,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle4Marker()));
     WriteStrInfo(site.socialShare, BrandLink(h.help, QStringLiteral("/social-share?broker=orim&lang=pt")));
     WriteStrInfo(
         site.marketReview, BrandLink(h.analytics, QStringLiteral("/tools_info%1")).arg(MarketLinkMarker()));

@@ -33,25 +33,27 @@ void ORIM_RussianCustomization::SetAccountData(csmNameGetAccountData& account)
     SetCabinetLinks(account, hosts(), QStringLiteral("rus"));
     const BrandHosts& h = hosts();
     WriteStrInfo(account.createRealAccount,
-        BrandLink(h.site, QStringLiteral("/open-account/?lomerin_account_type=solvane"))
-            + CreateRealAccountMarker());
-    WriteStrInfo(account.tradeRules, BrandLink(h.site, QStringLiteral("/vantor_rules/")) + RulesMarker());
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/open-account/?lomerin_account_type=solvane")),
+            CreateRealAccountMarker()));
+    WriteStrInfo(account.tradeRules,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/vantor_rules/")), RulesMarker()));
 }
 
 void ORIM_RussianCustomization::SetWWWData(csmWWWData& site)
 {
     const BrandHosts& h = hosts();
-    WriteStrInfo(site.siteAddress, BrandLink(h.site, QStringLiteral("/")) + AddressSiteMarker());
+    WriteStrInfo(
+        site.siteAddress, LinkWithMarker(BrandLink(h.site, QStringLiteral("/")), AddressSiteMarker()));
     WriteStrInfo(site.supportMail,
-        BrandLink(h.site, QStringLiteral("/feedback/?service=vantor")) + SupportLinkMarker());
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/feedback/?service=vantor")), SupportLinkMarker()));
     WriteStrInfo(site.bannerView, BrandLink(h.advert, QStringLiteral("/adview.php")));
     WriteStrInfo(site.bannerClick, BrandLink(h.advert, QStringLiteral("/adclick.php")));
-    WriteStrInfo(
-        site.wizardArticle1, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle1Marker());
-    WriteStrInfo(
-        site.wizardArticle2, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle2Marker());
-    WriteStrInfo(
-        site.tavrinPlatform, BrandLink(h.site, QStringLiteral("/tools_soft/tavrin/")) + TavrinLinkMarker());
+    WriteStrInfo(site.wizardArticle1,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle1Marker()));
+    WriteStrInfo(site.wizardArticle2,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle2Marker()));
+    WriteStrInfo(site.tavrinPlatform,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/tools_soft/tavrin/")), TavrinLinkMarker()));
     WriteStrInfo(site.serviceLevels,
         BrandLink(
             h.site, QStringLiteral("/faq/vozvrat-komissii-za-nepribylnye-sdelki-na-schetakh-solvane/%1"))
@@ -63,9 +65,11 @@ void ORIM_RussianCustomization::SetWWWData(csmWWWData& site)
     WriteStrInfo(site.helpSite, BrandLink(h.site, QStringLiteral("/help/%1")).arg(HelpSiteMarker()));
     WriteStrInfo(site.forgotPassword,
         BrandLink(h.site, QStringLiteral("/feedback/807/%1")).arg(ForgotPasswordMarker()));
-    WriteStrInfo(site.traderAcademy, BrandLink(h.academy, QStringLiteral("/")) + TraderAcademyMarker());
+    WriteStrInfo(
+        site.traderAcademy, LinkWithMarker(BrandLink(h.academy, QStringLiteral("/")), TraderAcademyMarker()));
     WriteStrInfo(site.accountConverting,
-        BrandLink(h.site, QStringLiteral("/account-confirmation/")) + AccountConvertingMarker());
+        LinkWithMarker(
+            BrandLink(h.site, QStringLiteral("/account-confirmation/")), AccountConvertingMarker()));
     WriteStrInfo(site.academyName, QStringLiteral("Академия трейдинга<br>Quorvel"));
     WriteStrInfo(site.autochartistHint,
         QStringLiteral(
@@ -77,10 +81,10 @@ void ORIM_RussianCustomization::SetWWWData(csmWWWData& site)
         QStringLiteral("<p>Для использования Trading Central™ необходимо иметь на торговом счете не менее "
                        "1500 долларов США (пакет услуг GOLD).</p><p>При торговле на демо-счете доступ к "
                        "аналитике Trading Central™ не предоставляется.</p>"));
-    WriteStrInfo(
-        site.wizardArticle3, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle3Marker());
-    WriteStrInfo(
-        site.wizardArticle4, BrandLink(h.site, QStringLiteral("/help/wizard/")) + WizardArticle4Marker());
+    WriteStrInfo(site.wizardArticle3,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle3Marker()));
+    WriteStrInfo(site.wizardArticle4,
+        LinkWithMarker(BrandLink(h.site, QStringLiteral("/help/wizard/")), WizardArticle4Marker()));
     WriteStrInfo(site.socialShare, BrandLink(h.help, QStringLiteral("/social-share?broker=orim&lang=ru")));
     WriteStrInfo(
         site.marketReview, BrandLink(h.analytics, QStringLiteral("/tools_info%1")).arg(MarketLinkMarker()));

@@ -133,7 +133,7 @@ std::map<QString, Link> orimLinks(const QString& language)
 
     l["siteAddress"] = { h.site, "/", kPageView, "" };
     if (en || cn)
-        l["supportMail"] = { h.site, "/feedback/solvane/&" + kPageView, "", "" };
+        l["supportMail"] = { h.site, "/feedback/solvane/", kPageView, "" };
     else
         l["supportMail"]
             = { h.site, "/feedback/", (ru ? "service=vantor&" : "service=vantor/&") + kPageView, "" };
@@ -241,6 +241,8 @@ private slots:
     void contactBlocks();
     void everyLinkParses_data();
     void everyLinkParses();
+    void markerJoinsTheQuery_data();
+    void markerJoinsTheQuery();
     void nexaBrand_data();
     void nexaBrand();
     void brandingAsModuleDescriptor();
@@ -427,6 +429,42 @@ void tst_Branding::contactBlocks()
     QCOMPARE(site.host(), h.site);
     QCOMPARE(site.path(), QStringLiteral("/"));
     QCOMPARE(site.query(), kPageView);
+}
+
+void tst_Branding::markerJoinsTheQuery_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("joined");
+    const QString a = QStringLiteral("https://www.quorvel.com");
+    QTest::newRow("no query, marker after a query") << a + "/feedback/solvane/"
+                                                    << "&icid=x" << a + "/feedback/solvane/?icid=x";
+    QTest::newRow("no query, marker opening one") << a + "/help/"
+                                                  << "?icid=x" << a + "/help/?icid=x";
+    QTest::newRow("query, marker after a query") << a + "/zq?plugin=login"
+                                                 << "&icid=x" << a + "/zq?plugin=login&icid=x";
+    QTest::newRow("query, marker opening one") << a + "/zq?plugin=login"
+                                               << "?icid=x" << a + "/zq?plugin=login&icid=x";
+    QTest::newRow("query ending in &") << a + "/zq?lang="
+                                       << "&icid=x" << a + "/zq?lang=&icid=x";
+    QTest::newRow("marker with a fragment") << a + "/help/wizard/"
+                                            << "?icid=x#2" << a + "/help/wizard/?icid=x#2";
+    QTest::newRow("link with a fragment") << a + "/faq/#h1"
+                                          << "&icid=x" << a + "/faq/?icid=x#h1";
+    QTest::newRow("empty marker") << a + "/faq/"
+                                  << "" << a + "/faq/";
+}
+
+// A link built from a base and a marker is a valid address whatever query the base has.
+void tst_Branding::markerJoinsTheQuery()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, marker);
+    QFETCH(QString, joined);
+    const QString built = Core::LinkWithMarker(link, marker);
+    QCOMPARE(built, joined);
+    QVERIFY(QUrl(built, QUrl::StrictMode).isValid());
+    QCOMPARE(built.count(QLatin1Char('?')), marker.isEmpty() && !link.contains('?') ? 0 : 1);
 }
 
 void tst_Branding::everyLinkParses_data()

@@ -34,7 +34,7 @@ void RegisterComponents()
         "ZqComponent", 1, 0, "FontModel", QStringLiteral("Object of class 'FontModel' can not be created."));
     for (const char* name : { "StandartBaseForm", "BaseFormMessage", "CommonButton", "IconTextButton",
              "ScrollArea", "TerminalTextInput", "StandartBaseEditableComboBox", "StandartTextField",
-             "SpinButton", "FrameWithToolTip" })
+             "SpinButton", "FrameWithToolTip", "FocusFrame" })
         RegisterDocument(QUrl(QStringLiteral("qrc:/ZqComponent/%1.qml").arg(QLatin1String(name))),
             "ZqComponent", 1, 0, name);
 }

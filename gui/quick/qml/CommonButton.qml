@@ -9,6 +9,8 @@ Item {
     signal clicked()
 
     opacity: enabled ? 1.0 : 0.5
+    // Tab reaches it; Space, Return and Enter press it.
+    activeFocusOnTab: enabled && visible
 
     Rectangle {
         anchors.fill: parent
@@ -28,5 +30,11 @@ Item {
         onClicked: button.clicked()
     }
 
+    FocusFrame {
+        control: button
+    }
+
     Keys.onSpacePressed: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 }

@@ -40,4 +40,8 @@ FocusScope {
         onAccepted: field.accepted()
         onEditingFinished: field.editingFinished()
     }
+
+    FocusFrame {
+        control: input
+    }
 }

@@ -56,4 +56,8 @@ FocusScope {
         cursorShape: Qt.IBeamCursor
         onPressed: function(mouse) { input.forceActiveFocus(); mouse.accepted = false }
     }
+
+    FocusFrame {
+        control: input
+    }
 }

@@ -1,5 +1,7 @@
 #include "modules/chart/interaction/chartinput.h"
 
+#include "modules/chart/panels/cpicbutton.h"
+
 #include "modules/chart/interaction/ctextstatusbar.h"
 
 #include "api/dataitemmessages.h"
@@ -19,6 +21,7 @@
 #include "modules/chart/linestudy/crlinestudy.h"
 #include "modules/chart/linestudy/linestudyhosting.h"
 #include "modules/chart/painting/layerpaintstate.h"
+#include "modules/chart/panels/cpicbutton.h"
 #include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/panels/indicatorpanelview.h"
 #include "modules/chart/scales/valuesscales.h"
@@ -1026,6 +1029,11 @@ QString ChartInput::GetToolTipInfo(const QPoint& point) const
 {
     if (m_zoomRect || m_drawing || IsStudyMoving())
         return QString();
+    if (const CPicButton* button = m_widget->GetViewQuotesButton()) {
+        const QString tip = button->ToolTipAt(point);
+        if (!tip.isEmpty())
+            return tip;
+    }
     QString text;
     for (int i = 0; i < m_widget->GetAreaCount(); ++i) {
         QString area;

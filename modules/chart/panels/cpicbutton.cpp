@@ -93,21 +93,26 @@ void CPicButton::Draw(QPainter& painter)
         painter.drawPixmap(rect.topLeft(), m_picture);
         return;
     }
-    painter.setPen(m_textColor);
+    const QColor textColor = IsUnavailable() ? m_unavailableColor : m_textColor;
+    painter.setPen(textColor);
     painter.setFont(m_font.font());
     const QPoint baseline(rect.left() + 4, rect.bottom() - 4);
     if (m_widget)
         m_widget->TextLayouts().Draw(painter, baseline, m_caption);
     else
         painter.drawText(baseline, m_caption);
-    if (m_flags & kUnderline) {
+    if ((m_flags & kUnderline) && !IsUnavailable()) {
         painter.setPen(QPen(m_textColor, 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(QPoint(rect.left() + 4, rect.bottom() - 1),
             QPoint(rect.left() + m_captionRect.width() + 2, rect.bottom() - 1));
     }
     const QPoint picture(rect.right() - m_picture.width(),
         rect.top() + m_captionRect.height() / 2 - m_picture.height() / 2 + 2);
+    const qreal opacity = painter.opacity();
+    if (IsUnavailable())
+        painter.setOpacity(opacity * 0.4);
     painter.drawPixmap(picture, m_picture);
+    painter.setOpacity(opacity);
     // The caption's glyphs reach from its ascent to its descent round the baseline.
     const QFontMetrics metrics(painter.font());
     const QRect caption(QPoint(baseline.x() - 2, baseline.y() - metrics.ascent() - 2),
@@ -118,7 +123,7 @@ void CPicButton::Draw(QPainter& painter)
 void CPicButton::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget* owner = Owner();
-    if (!IsActive() || !owner || !event)
+    if (!IsActive() || IsUnavailable() || !owner || !event)
         return;
     const bool hand = owner->cursor().shape() == Qt::PointingHandCursor;
     if (GetRect().contains(event->position().toPoint())) {
@@ -134,7 +139,15 @@ void CPicButton::mouseMoveEvent(QMouseEvent* event)
 void CPicButton::mousePressEvent(QMouseEvent* event)
 {
     QWidget* owner = Owner();
-    if (!IsActive() || !owner || !event || !GetRect().contains(event->position().toPoint()))
+    if (!IsActive() || IsUnavailable() || !owner || !event
+        || !GetRect().contains(event->position().toPoint()))
         return;
     QCoreApplication::sendEvent(owner, &PressEvent());
+}
+
+QString CPicButton::ToolTipAt(const QPoint& point) const
+{
+    if (!IsActive() || !GetRect().contains(point))
+        return QString();
+    return m_unavailable;
 }

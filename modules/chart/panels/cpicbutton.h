@@ -35,6 +35,12 @@ public:
     int UpdateStyle(QPainter& painter);
     void mouseMoveEvent(QMouseEvent* event);
     void mousePressEvent(QMouseEvent* event);
+    // A button with nothing to do: drawn grey, takes no press, and its tool tip says why.
+    void SetUnavailable(const QString& reason) { m_unavailable = reason; }
+    bool IsUnavailable() const { return !m_unavailable.isEmpty(); }
+    // The tool tip at the point of the owner: why the button is unavailable, while it is shown
+    // there.
+    QString ToolTipAt(const QPoint& point) const;
 
 private:
     bool IsActive() const { return IsEnabled() && IsVisible(); }
@@ -44,6 +50,8 @@ private:
     QString m_text;
     unsigned int m_flags;
     QColor m_textColor { 0x00, 0x33, 0xcc };
+    QColor m_unavailableColor { 0x8a, 0x8a, 0x8a };
+    QString m_unavailable;
     QColor m_background;
     CZqGraphFont m_font;
     QRect m_captionRect;

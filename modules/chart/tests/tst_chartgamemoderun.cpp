@@ -21,15 +21,21 @@
 #include "modules/chart/module/crgraphmodule.h"
 #include "modules/chart/painting/layerpaintstate.h"
 #include "modules/chart/tests/chartcorerun.h"
+#include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 #include "modules/chart/widget/crgraphwidget.h"
+#include "modules/chart/widget/formmessage.h"
 #include "testsupport/freeport.h"
 #include "testsupport/inprocesscore.h"
 #include "testsupport/serverconfig.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +72,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void switchesResetEveryChart();
+    void refusedRangeLeavesItsButton();
 
 private:
     // Bars on screen, minimum, maximum, value.
@@ -178,6 +185,81 @@ void tst_ChartGameModeRun::switchesResetEveryChart()
     QVERIFY(!highlight->IsGameMode());
     for (CRGraphWidget* chart : charts)
         QVERIFY(m_run->DeleteChart(chart));
+}
+
+// In game mode a click on another range button brings up the week-end notice and changes
+// nothing: the button that was checked stays checked and the clicked one is not, also when the
+// buttons were rebuilt by a level change after the chart had started to follow them.
+void tst_ChartGameModeRun::refusedRangeLeavesItsButton()
+{
+    QWidget host;
+    host.resize(700, 450);
+    host.show();
+    CRGraphWidget* chart = m_run->CreateChart(&host);
+    QVERIFY(chart);
+    QVERIFY(m_run->AddInstrument(chart, 150));
+    chart->UpdatePrimitivePositions();
+    chart->grab();
+    QVERIFY(chart->GetScrollBar());
+    mwiLevelChanged level { 2, 3 };
+    QCOMPARE(ZqTest::InProcessCore::Send(m_run->ChartInterface(), MWI_LEVEL_CHANGED, P(&level), 0), 0);
+    chart->ShowTimeframeBar(true);
+    NativeTimeframeBar* bar = chart->GetTimeframeBar();
+    QVERIFY(bar);
+    QCOMPARE(bar->GetButtonGroup()->buttons().size(), 6);
+    QTRY_VERIFY(bar->isVisible());
+    // The bar may build its buttons anew: each is found by its timeframe. The buttons are the
+    // loaded module's, whose classes are not this program's: their type is read as a property.
+    const auto typeOf = [](const QAbstractButton* b) {
+        return TimeframeModel::TimeframeTypes(b->property("Type").toInt());
+    };
+    const auto button = [bar, typeOf](TimeframeModel::TimeframeTypes type) -> QAbstractButton* {
+        for (QAbstractButton* b : bar->GetButtonGroup()->buttons())
+            if (typeOf(b) == type)
+                return b;
+        return nullptr;
+    };
+    // Out of game mode a click switches the chart to the day.
+    const TimeframeModel::TimeframeTypes before = TimeframeModel::TimeframeType_EDay;
+    QVERIFY(button(before));
+    QTest::mouseClick(button(before), Qt::LeftButton);
+    QTRY_COMPARE(chart->GetScrollBar()->GetCheckedButtonTimeFrame(), int(before));
+    QCOMPARE(bar->GetModel()->GetTimeframe(), before);
+    coreStateStartGameMode gameOn { 1 };
+    QCOMPARE(ToCore(CORE_GAME_MODE_ON, &gameOn), 0);
+    QVERIFY(button(before) && button(before)->isChecked());
+    QList<TimeframeModel::TimeframeTypes> types;
+    for (QAbstractButton* b : bar->GetButtonGroup()->buttons())
+        types << typeOf(b);
+
+    auto* module = static_cast<CRGraphModule*>(chart->Context());
+    for (TimeframeModel::TimeframeTypes type : types) {
+        if (type == before)
+            continue;
+        QString shown;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* form = modal ? modal->findChild<GraphGui::FormMessage*>() : nullptr) {
+                shown = form->GetText();
+                form->CloseForm();
+            }
+        });
+        closer.start();
+        QVERIFY(button(type));
+        const QString name = button(type)->text();
+        QTest::mouseClick(button(type), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        closer.stop();
+        QVERIFY2(button(type) && !button(type)->isChecked(), qPrintable(name));
+        QVERIFY2(button(before) && button(before)->isChecked(), qPrintable(name));
+        QCOMPARE(bar->GetModel()->GetTimeframe(), before);
+        QCOMPARE(chart->GetScrollBar()->GetCheckedButtonTimeFrame(), int(before));
+        QCOMPARE(shown, module->tr(QStringLiteral("gr0059")));
+    }
+    QCOMPARE(ToCore(CORE_GAME_MODE_OFF, nullptr), 0);
+    QVERIFY(m_run->DeleteChart(chart));
 }
 
 QTEST_MAIN(tst_ChartGameModeRun)

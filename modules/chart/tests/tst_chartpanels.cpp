@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -329,7 +330,8 @@ private slots:
     }
 
     // A chart window draws its first area's caption from the instrument line and the "View
-    // Quotes" button below it; in game mode a press disables the button and sends nothing.
+    // Quotes" button below it. The button has nothing to open: it is drawn grey, a press sends
+    // nothing and its tool tip says why; in game mode a press disables (hides) it.
     void windowDrawsCaptionAndViewQuotes()
     {
         SetLevel(4);
@@ -352,24 +354,36 @@ private slots:
         QCOMPARE(rect.topLeft(), QPoint(10, 84));
         QVERIFY(rect.width() > 16);
         int accent = 0;
+        int grey = 0;
         for (int x = rect.left(); x <= rect.right(); ++x)
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
                 accent += image.pixelColor(x, y) == QColor(0x00, 0x33, 0xcc);
-        QVERIFY(accent > 10);
+                grey += image.pixelColor(x, y) == QColor(0x8a, 0x8a, 0x8a);
+            }
+        QCOMPARE(accent, 0);
+        QVERIFY(grey > 10);
 
         PressCounter counter;
         chart->installEventFilter(&counter);
+        chart->setCursor(Qt::ArrowCursor);
+        QTest::mouseMove(chart, rect.center());
+        QCOMPARE(chart->cursor().shape(), Qt::ArrowCursor);
         QTest::mousePress(chart, Qt::LeftButton, {}, rect.center());
-        QCOMPARE(counter.presses, 1);
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, rect.center());
+        QCOMPARE(counter.presses, 0);
+        QHelpEvent help(QEvent::ToolTip, rect.center(), chart->mapToGlobal(rect.center()));
+        QCoreApplication::sendEvent(chart, &help);
+        QTRY_COMPARE(QToolTip::text(),
+            QStringLiteral("The chart has no list of quotes to open: the prices are in the quotes table."));
+        QToolTip::hideText();
         SendEvent(1001, "Quorvel Game Mode");
         QTest::mousePress(chart, Qt::LeftButton, {}, rect.center());
-        QCOMPARE(counter.presses, 1);
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, rect.center());
         QVERIFY(!button->IsEnabled());
         SendEvent(1002, "Quorvel Game Mode");
         QVERIFY(button->IsEnabled());
-        QTest::mousePress(chart, Qt::LeftButton, {}, rect.center());
         chart->removeEventFilter(&counter);
-        QCOMPARE(counter.presses, 2);
+        QCOMPARE(counter.presses, 0);
     }
 
 private:

@@ -85,7 +85,11 @@ void NativeTimeframeBar::CreateButton(
     TimeframeModel::TimeframeTypes type, bool withSeparator, const QString& text)
 {
     auto* button = new TimeframeButton(m_model->GetTextForPanel(type, text), type, this);
-    connect(m_model, &TimeframeModel::TimeframeChanged, button, &TimeframeButton::Select);
+    // The button follows the model's timeframe as it is once the change is handled: a receiver
+    // that refuses the change sets the old one back from inside the signal, and the buttons
+    // told of the refused one after that must not check it again.
+    connect(m_model, &TimeframeModel::TimeframeChanged, button,
+        [this, button] { button->Select(m_model->GetTimeframe()); });
     connect(button, &TimeframeButton::Selected, this, &NativeTimeframeBar::SetSeparatorState);
     m_width += button->width();
     addWidget(button);

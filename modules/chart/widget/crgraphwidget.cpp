@@ -191,6 +191,9 @@ CRGraphWidget::CRGraphWidget(ChartContext* context, void* moduleHandle, QWidget*
         viewQuotes, CPicButton::kShowCaption | CPicButton::kUnderline);
     m_viewQuotesButton->SetPosition(kViewQuotesAt);
     m_viewQuotesButton->SetEnabled(context->IsShowHistory());
+    // A press of it has nothing to open: the button says so instead of doing nothing.
+    m_viewQuotesButton->SetUnavailable(
+        QStringLiteral("The chart has no list of quotes to open: the prices are in the quotes table."));
     CreateFirstArea(this);
     CreateGlobalIndicatorsList();
     LoadSkinData();

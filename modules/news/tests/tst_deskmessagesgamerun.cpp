@@ -117,6 +117,9 @@ void tst_DeskMessagesGameRun::newsAndMessagesAtTheGameLevel()
     env.insert(QStringLiteral("ZQ_OPENED_FILE"), opened);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
+    // The web engine's sandbox is the terminal's own business: started as root it turns it off
+    // itself, so the run gets no setting of it.
+    env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
     const ZqTest::GameRun run = ZqTest::RunGameTerminal(bundle, env, xvfb,
         { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
             bundle.terminal(), QStringLiteral("--game-mode") },

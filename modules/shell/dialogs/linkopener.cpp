@@ -16,10 +16,9 @@ bool OpenLinkOrTell(const QString& url, QWidget* parent)
     // Over a form that is already open (its link was clicked), else over the given window.
     QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent;
     const QString text = QStringLiteral("No web browser could be started on this computer. To read the page, "
-                                        "open this address in a browser:<br>%1")
-                             .arg(url.toHtmlEscaped());
-    DialogPresenter::ExecOwned(
-        new ResizableQmlFormDialog(over, new FormMessage(text, QStringLiteral("No web browser"))));
+                                        "open this address in a browser:");
+    DialogPresenter::ExecOwned(new ResizableQmlFormDialog(
+        over, new FormMessage(text, QStringLiteral("No web browser"), QString(), QString(), url)));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "gui/dialogs/dialogpresenter.h"
 #include "gui/factories/stylesfactory.h"
 #include "gui/qml/resizableqmlformdialog.h"
+#include "gui/widgets/menumnemonics.h"
 #include "gui/widgets/styledwidget.h"
 #include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/context/shellcontext.h"
@@ -14,8 +15,10 @@
 #include "services/files/desktop.h"
 
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace MainGui {
 
@@ -44,12 +47,36 @@ void ShowForm(FormType form)
         shell->ShowTerminalWindow(form);
 }
 
+// The style draws a bar entry highlighted only while its menu is open; the entry Alt (or the
+// pointer) makes current is drawn highlighted as well, so the keyboard's way into the menu shows.
+class MenuBarStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && option && (option->state & State_Selected)
+            && (option->state & State_Enabled) && !(option->state & State_Sunken)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem current(*item);
+                current.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &current, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 MainWindowMenuBar::MainWindowMenuBar(Gui::MainWindow* window)
     : QMenuBar(nullptr)
     , m_window(window)
 {
+    auto* style = new MenuBarStyle();
+    style->setParent(this);
+    setStyle(style);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, &MainWindowMenuBar::OnShowHelp);
@@ -58,6 +85,14 @@ MainWindowMenuBar::MainWindowMenuBar(Gui::MainWindow* window)
     FillFileMenu();
     addMenu(m_fileMenu);
     connect(m_fileMenu, &QMenu::aboutToShow, this, &MainWindowMenuBar::OnAboutToShowMenu);
+    // Alt and a letter open a menu and a letter chooses an entry; F10 opens the first menu.
+    Gui::GiveMnemonics(this);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (isVisible() && m_fileMenu->menuAction()->isVisible())
+            setActiveAction(m_fileMenu->menuAction());
+    });
 }
 
 QAction* MainWindowMenuBar::AddEntry(QMenu* menu, const QString& text, void (MainWindowMenuBar::*slot)())

@@ -19,6 +19,9 @@ Item {
     width: button.width + spacing + label.width
     height: Math.max(button.height, maxWidth > 0 ? label.height + 2 : 19)
     opacity: enabled ? 1.0 : 0.5
+    // Tab reaches it; Space checks it.
+    activeFocusOnTab: enabled && visible
+    Keys.onSpacePressed: { radio.checked = true; radio.clicked() }
 
     Rectangle {
         id: button
@@ -51,6 +54,10 @@ Item {
         color: radio.color
         font.pixelSize: radio.textPixelSize
         font.bold: radio.isBoldText
+
+        FocusFrame {
+            control: radio
+        }
     }
 
     MouseArea {

@@ -7,7 +7,8 @@ import ZqComponent 1.0
 StandartBaseForm {
     id: form
 
-    width: 595
+    // The contact column beside the module table, which shows every column whole.
+    width: 240 + 10 + modules.width + marginContainer * 2
     height: content.height + marginContainer * 2 + footerContainer.height
 
     onAcceptForm: formAboutPlatformModel.CloseForm()
@@ -44,7 +45,7 @@ StandartBaseForm {
             spacing: 10
 
             Column {
-                width: parent.width - 305 - 10
+                width: parent.width - moduleColumn.width - 10
                 height: 223 + 20
                 spacing: 7
                 Text {
@@ -81,46 +82,30 @@ StandartBaseForm {
             }
 
             Column {
-                width: 305
+                id: moduleColumn
+                width: modules.width
                 Text {
                     text: (translate ? translate.tr("ma0161") : "") + ": "
                     color: "#1a1a1a"
                     font.pixelSize: fontModel ? fontModel.GetSize(FontModel.FontMainVersionInformationLabel) : 12
                 }
-                // The table is wider than its area: the bar in the area's lower 15 pixels
-                // brings the other columns in.
-                Flickable {
-                    objectName: "moduleScroll"
-                    width: 305
+                // As wide as its columns, and the rows' bar beside them when they overflow.
+                StandartTable {
+                    id: modules
+                    objectName: "modules"
+                    width: header.width + (overflows ? 17 : 0)
                     height: 223
-                    clip: true
-                    contentWidth: modules.width
-                    contentHeight: modules.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.horizontal: ScrollBar {
-                        objectName: "moduleScrollBar"
-                        policy: ScrollBar.AlwaysOn
-                    }
-                    ScrollBar.vertical: ScrollBar {
-                        policy: modules.height > 223 - 15 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                    }
-                    StandartTable {
-                        id: modules
-                        objectName: "modules"
-                        width: 620
-                        height: 208
-                        model: typeof listModelInformation === "undefined" ? [] : listModelInformation
-                        heightHeader: 31
-                        heightBodyRow: 22
-                        isFillEmptyRow: true
-                        textHeaderArray: [translate ? translate.tr("ma0162") : "", translate ? translate.tr("ma0163") : "",
-                            translate ? translate.tr("ma0164") : "", translate ? translate.tr("ma0165") : "",
-                            translate ? translate.tr("ma0166") : ""]
-                        textBodyArray: ["name", "version", "build", "coreVersion", "description"]
-                        widthColumnArray: [210, 80, 80, 80, 170]
-                        marginHeaderArray: [5, 5, 3, 5]
-                        marginBodyArray: [0, 5, 2, 5]
-                    }
+                    model: typeof listModelInformation === "undefined" ? [] : listModelInformation
+                    heightHeader: 31
+                    heightBodyRow: 22
+                    isFillEmptyRow: true
+                    textHeaderArray: [translate ? translate.tr("ma0162") : "", translate ? translate.tr("ma0163") : "",
+                        translate ? translate.tr("ma0164") : "", translate ? translate.tr("ma0165") : "",
+                        translate ? translate.tr("ma0166") : ""]
+                    textBodyArray: ["name", "version", "build", "coreVersion", "description"]
+                    widthColumnArray: [210, 80, 80, 80, 170]
+                    marginHeaderArray: [5, 5, 3, 5]
+                    marginBodyArray: [0, 5, 2, 5]
                 }
             }
         }

@@ -18,6 +18,9 @@ Item {
 
     width: row.width
     height: row.height
+    // Tab reaches it; Space toggles it.
+    activeFocusOnTab: checkEnabled && enabled && visible
+    Keys.onSpacePressed: if (checkEnabled) checked = !checked
 
     Row {
         id: row
@@ -47,6 +50,10 @@ Item {
             font.pixelSize: checkBox.textPixelSize
             font.family: checkBox.textFamily
             font.bold: checkBox.isBoldText
+
+            FocusFrame {
+                control: checkBox
+            }
         }
     }
 

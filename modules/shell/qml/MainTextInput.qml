@@ -28,6 +28,8 @@ FocusScope {
 
     width: 100
     height: 21
+    // Tab reaches the field.
+    activeFocusOnTab: enabled && visible
 
     BorderImage {
         id: frame
@@ -56,5 +58,9 @@ FocusScope {
         font.bold: input.isBoldText
         Keys.onReleased: input.keyReleased()
         onActiveFocusChanged: if (!activeFocus) input.lostFocus()
+    }
+
+    FocusFrame {
+        control: field
     }
 }

@@ -70,7 +70,7 @@ private:
     QAction* Entry(QMenu* menu, const QString& text)
     {
         for (QAction* action : menu->actions())
-            if (action->text() == text)
+            if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 return action;
         return nullptr;
     }
@@ -119,8 +119,11 @@ private slots:
         QStringList rows;
         QString version, title, company, warranty, contact;
         bool closed = false;
-        qreal barSize = 1;
-        qreal shownRight = 0;
+        qreal columns = 0;
+        qreal areaWidth = 0;
+        qreal contentWidth = -1;
+        qreal tableRight = 0;
+        qreal shownWidth = 0;
         QTimer::singleShot(0, [&] {
             QQuickWidget* form = nullptr;
             for (int i = 0; i < 300 && !form; ++i) {
@@ -152,18 +155,18 @@ private slots:
                 QTest::mouseClick(
                     form, Qt::LeftButton, {}, QPointF(link.left() + x, link.top() + 6).toPoint());
             QCOMPARE(text->property("text").toString(), contact);
-            // The module table is wider than its area: its bar drags the third column in whole.
-            QQuickItem* scroll = ShellTest::FindItem(root, QStringLiteral("moduleScroll"));
-            QQuickItem* bar = ShellTest::FindItem(root, QStringLiteral("moduleScrollBar"));
-            if (scroll && bar && bar->isVisible()) {
-                barSize = bar->property("size").toReal();
-                const QPoint from = bar->mapToScene(QPointF(8, bar->height() / 2)).toPoint();
-                const QPoint to = from + QPoint(int(scroll->width()), 0);
-                QTest::mousePress(form, Qt::LeftButton, {}, from);
-                for (int step = 1; step <= 10; ++step)
-                    QTest::mouseMove(form, from + (to - from) * step / 10);
-                QTest::mouseRelease(form, Qt::LeftButton, {}, to);
-                shownRight = scroll->property("contentX").toReal() + scroll->width();
+            // The module table shows every column whole at the box's opening size: its rows'
+            // area holds the columns, nothing scrolls sideways and the box shows the table's
+            // right edge.
+            QQuickItem* table = ShellTest::FindItem(root, QStringLiteral("modules"));
+            if (table) {
+                for (const QVariant& width : table->property("widthColumnArray").toList())
+                    columns += width.toReal();
+                auto* area = table->property("scrollArea").value<QQuickItem*>();
+                areaWidth = area ? area->width() : 0;
+                contentWidth = area ? area->property("contentWidth").toReal() : -1;
+                tableRight = table->mapToScene(QPointF(table->width(), 0)).x();
+                shownWidth = form->width();
             }
             QTest::keyClick(form, Qt::Key_Escape);
             closed = true;
@@ -187,9 +190,11 @@ private slots:
         // Every run of blanks shows at its full width; a lone non-breaking blank is a blank.
         QVERIFY2(contact.startsWith(QLatin1String("Call&nbsp;&nbsp;&nbsp;us now: ")), qPrintable(contact));
         QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("https://brand.example/contact")) });
-        QVERIFY2(barSize < 1, qPrintable(QString::number(barSize)));
-        // Name, version and build: 210 + 80 + 80.
-        QVERIFY2(shownRight >= 370, qPrintable(QString::number(shownRight)));
+        QCOMPARE(columns, 620.0);
+        QVERIFY2(areaWidth >= columns, qPrintable(QString::number(areaWidth)));
+        QVERIFY2(contentWidth >= 0 && contentWidth <= areaWidth, qPrintable(QString::number(contentWidth)));
+        QVERIFY2(tableRight > columns && tableRight <= shownWidth,
+            qPrintable(QStringLiteral("%1 of %2").arg(tableRight).arg(shownWidth)));
     }
 };
 

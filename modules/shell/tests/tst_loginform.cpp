@@ -400,10 +400,27 @@ private slots:
             QQuickItem* item = Item(name.toLatin1().constData());
             return item && (item->hasActiveFocus());
         };
+        // The focused control shows it: one focus frame is drawn, the focused control's.
+        const auto framed = [this](const QString& name) {
+            QQuickItem* item = Item(name.toLatin1().constData());
+            QList<QQuickItem*> shown;
+            const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+                for (QQuickItem* child : under->childItems()) {
+                    if (child->objectName() == QLatin1String("focusFrame") && child->isVisible())
+                        shown << child;
+                    collect(child);
+                }
+            };
+            collect(m_form->rootObject());
+            return item && shown.size() == 1
+                && (shown.first()->parentItem() == item || item->isAncestorOf(shown.first()));
+        };
         QVERIFY(focused(first));
+        QVERIFY2(framed(first), qPrintable(first));
         for (const QString& next : tabs) {
             QTest::keyClick(m_form.get(), Qt::Key_Tab);
             QVERIFY2(focused(next), qPrintable(next));
+            QVERIFY2(framed(next), qPrintable(next));
         }
         QTest::keyClick(m_form.get(), Qt::Key_Backtab);
         QVERIFY(!focused(tabs.last()));

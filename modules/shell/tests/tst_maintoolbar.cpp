@@ -556,6 +556,54 @@ private slots:
         menu->hide();
     }
 
+    // The current level's entry is disabled and says why in its tool tip, still highlighted on
+    // opening; a click on it changes nothing, a click on another entry switches the level.
+    void currentLevelEntrySaysWhy()
+    {
+        MainGui::MainToolBar bar(nullptr);
+        bar.resize(1000, 61);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        SetLevel(2);
+        QToolButton* levelButton = nullptr;
+        for (auto* button : bar.findChildren<QToolButton*>())
+            if (button->menu() == bar.GetLevelMenu())
+                levelButton = button;
+        QVERIFY(levelButton);
+        QList<bool> enabled;
+        QStringList tips;
+        int active = 0;
+        const auto choose = [&](int row) {
+            enabled.clear();
+            tips.clear();
+            OnPopup([&, row](QMenu* menu) {
+                for (QAction* action : menu->actions()) {
+                    enabled << action->isEnabled();
+                    tips << qobject_cast<QWidgetAction*>(action)->defaultWidget()->toolTip();
+                }
+                active = menu->activeAction() ? menu->activeAction()->data().toInt() : 0;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                    menu->actionGeometry(menu->actions().at(row)).center());
+                if (menu->isVisible())
+                    menu->close();
+            });
+            QTest::mouseClick(levelButton, Qt::LeftButton, Qt::NoModifier,
+                QPoint(levelButton->width() / 2, levelButton->height() - 4));
+        };
+        m_core.clear();
+        choose(1);
+        QTRY_VERIFY(!bar.GetLevelMenu()->isVisible());
+        QCOMPARE(enabled, QList<bool>({ true, false, true, true }));
+        QCOMPARE(tips.at(1), QStringLiteral("Level 2 is the current level."));
+        QVERIFY(tips.at(0).isEmpty() && tips.at(2).isEmpty());
+        QCOMPARE(active, 2);
+        QCOMPARE(Broadcasts(MWI_CHECK_LEVEL_CHANGE), 0);
+        QCOMPARE(Level(), 2);
+        choose(2);
+        QTRY_COMPARE(Level(), 3);
+        QCOMPARE(enabled, QList<bool>({ true, false, true, true }));
+    }
+
     void choosingALevel()
     {
         MainGui::MainToolBar bar(nullptr);

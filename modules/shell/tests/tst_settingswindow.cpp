@@ -25,12 +25,15 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 ZQ_DECLARE_MODULE(ShellModule)
@@ -346,6 +349,47 @@ private slots:
         Click(Item("saveAndClose"));
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(m_core.count(CORE_SET_PROPERTY_CONTAINER, m_dealing), 1);
+    }
+
+    // Tab walks the window's controls, and the one with the keyboard focus shows it: exactly one
+    // focus frame is drawn, round the focused control, in the highlight colour.
+    void tabShowsTheFocus()
+    {
+        LogIn();
+        Open();
+        QList<QQuickItem*> frames;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->objectName() == QLatin1String("focusFrame"))
+                    frames << child;
+                collect(child);
+            }
+        };
+        collect(Root());
+        QVERIFY(!frames.isEmpty());
+        QSet<QQuickItem*> reached;
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(m_window.get(), Qt::Key_Tab);
+            QQuickItem* focused = m_window->quickWindow()->activeFocusItem();
+            QVERIFY2(focused && focused != Root(), qPrintable(QString::number(step)));
+            reached.insert(focused);
+            QList<QQuickItem*> shown;
+            for (QQuickItem* frame : frames)
+                if (frame->isVisible())
+                    shown << frame;
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown.first()->property("control").value<QQuickItem*>(), focused);
+            const QRectF rect = shown.first()->mapRectToScene(
+                QRectF(0, 0, shown.first()->width(), shown.first()->height()));
+            const QImage image = m_window->grabFramebuffer();
+            int highlight = 0;
+            for (int x = int(rect.left()); x <= int(rect.right()); ++x)
+                for (int y = int(rect.top()); y <= int(rect.bottom()); ++y)
+                    highlight
+                        += image.rect().contains(x, y) && image.pixelColor(x, y) == QColor(0x38, 0x74, 0xd8);
+            QVERIFY2(highlight > 10, qPrintable(focused->objectName()));
+        }
+        QVERIFY(reached.size() > 1);
     }
 
     // Escape closes without saving, also from inside an input.

@@ -9,6 +9,7 @@
 #include "api/gamemoderecords.h"
 #include "framework/module/moduleexports.h"
 #include "gui/dialogs/dialogpresenter.h"
+#include "gui/widgets/menumnemonics.h"
 #include "modules/dealing/api/formrecords.h"
 #include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
@@ -24,14 +25,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,7 +76,7 @@ private:
     {
         for (QMenu* menu : { MenuBar()->FileMenu(), MenuBar()->InformationMenu() })
             for (QAction* action : menu->actions())
-                if (action->text() == text)
+                if (Gui::WithoutMnemonic(action->text()) == text)
                     return action;
         return nullptr;
     }
@@ -192,17 +197,17 @@ private slots:
         QCOMPARE(MenuBar()->parentWidget(), &Window());
         QCOMPARE(Window().findChildren<QPushButton*>(QStringLiteral("supportButton")).size(), 1);
         QCOMPARE(MenuBar()->actions().size(), 1);
-        QCOMPARE(MenuBar()->actions().first()->text(), QStringLiteral("File"));
+        QCOMPARE(MenuBar()->actions().first()->text(), QStringLiteral("&File"));
         QStringList file;
         for (QAction* action : MenuBar()->FileMenu()->actions())
-            file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            file << (action->isSeparator() ? QStringLiteral("-") : Gui::WithoutMnemonic(action->text()));
         QCOMPARE(file,
             QStringList({ "Manage Trading Account", "Deposit Funds", "Change Deposit...", "-",
                 "Quotation Mode...", "Support by Levels...", "Change Password...", "-", "Information",
                 "Feedback", "Settings...", "-", "Close Session", "Exit" }));
         QStringList information;
         for (QAction* action : MenuBar()->InformationMenu()->actions())
-            information << action->text();
+            information << Gui::WithoutMnemonic(action->text());
         QCOMPARE(information,
             QStringList({ "Account Info...", "Trading Rules", "Visit Official Website",
                 "Versions Information...", "About Solvane", "About Solvane..." }));
@@ -280,9 +285,9 @@ private slots:
                 if (action->isSeparator())
                     continue;
                 if (action->isEnabled())
-                    on << action->text();
+                    on << Gui::WithoutMnemonic(action->text());
                 if (!action->isVisible())
-                    off << action->text();
+                    off << Gui::WithoutMnemonic(action->text());
             }
         enabled.sort();
         on.sort();
@@ -341,12 +346,17 @@ private slots:
         QTRY_COMPARE(m_opened, QList<QUrl> { url });
     }
 
-    // With no browser to start, help (F1) says so in the window and gives the address.
+    // With no browser to start, help (F1) says so in the window and gives the address as text
+    // the user can select, and a Copy button that puts it on the clipboard.
     void helpWithoutBrowserSaysSo()
     {
         LogIn(1);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QGuiApplication::clipboard()->clear();
         QString message;
+        QString address;
+        QString selected;
+        QString copied;
         bool shown = false;
         // Whatever shows is closed before the test ends.
         QTimer guard;
@@ -358,10 +368,23 @@ private slots:
         guard.start(8000);
         QApplication::setActiveWindow(&Window());
         ShellTest::WhenShown<Gui::FormMessage>(
-            [&message](Gui::FormMessage* form) {
+            [&](Gui::FormMessage* form) {
                 QQmlContext* context = QQmlEngine::contextForObject(form->rootObject());
                 message
                     = context ? context->contextProperty(QStringLiteral("message")).toString() : QString();
+                QQuickItem* field = ShellTest::FindItem(form->rootObject(), QStringLiteral("copyText"));
+                QQuickItem* copy = ShellTest::FindItem(form->rootObject(), QStringLiteral("copy"));
+                if (field && copy && field->isVisible() && copy->isVisible()) {
+                    address = field->property("text").toString();
+                    // A double click selects a word of it: the text takes the mouse.
+                    ShellTest::ClickItem(form, field, QPointF(4, field->height() / 2));
+                    QTest::mouseDClick(form, Qt::LeftButton, {},
+                        field->mapToScene(QPointF(4, field->height() / 2)).toPoint());
+                    selected = field->property("selectedText").toString();
+                    ShellTest::ClickItem(form, copy);
+                    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+                    copied = QGuiApplication::clipboard()->text();
+                }
                 form->CloseForm();
             },
             &shown);
@@ -369,8 +392,81 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenedUrl");
         QVERIFY(shown);
         QVERIFY2(message.contains(QStringLiteral("No web browser")), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("https://help.example/")), qPrintable(message));
+        QCOMPARE(address, QStringLiteral("https://help.example/"));
+        QVERIFY2(!selected.isEmpty() && address.contains(selected), qPrintable(selected));
+        QCOMPARE(copied, QStringLiteral("https://help.example/"));
         QVERIFY(m_opened.isEmpty());
+    }
+
+    // The menu from the keyboard: Alt and the letter of "File", Alt alone then Down, and F10
+    // open the File menu; in it, a letter chooses its entry (the information submenu here).
+    void keyboardOpensTheMenu_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Alt+F") << "alt+f";
+        QTest::newRow("Alt, then Down") << "alt down";
+        QTest::newRow("F10") << "f10";
+    }
+    void keyboardOpensTheMenu()
+    {
+        QFETCH(QString, keys);
+        LogIn(1);
+        MainGui::MainWindowMenuBar* bar = MenuBar();
+        QMenu* file = bar->FileMenu();
+        QApplication::setActiveWindow(&Window());
+        QTRY_VERIFY(Window().isActiveWindow());
+        // The keys come as the window system gives them, shortcut checks first.
+        QWindow* window = Window().windowHandle();
+        QVERIFY(window);
+        if (keys == QLatin1String("alt+f")) {
+            QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+        } else if (keys == QLatin1String("f10")) {
+            QTest::keyClick(window, Qt::Key_F10);
+        } else {
+            QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(window, Qt::Key_Alt);
+            QTRY_COMPARE(bar->activeAction(), file->menuAction());
+            // The entry Alt made current shows it on the screen before its menu opens.
+            const QRect entry(bar->mapTo(&Window(), bar->actionGeometry(file->menuAction()).topLeft()),
+                bar->actionGeometry(file->menuAction()).size());
+            const QColor highlight = bar->palette().color(QPalette::Highlight);
+            const auto lit = [&] {
+                const QImage shown = Window().screen()->grabWindow(Window().winId()).toImage();
+                int count = 0;
+                for (int x = entry.left(); x <= entry.right(); ++x)
+                    for (int y = entry.top(); y <= entry.bottom(); ++y)
+                        count += shown.rect().contains(x, y) && shown.pixelColor(x, y) == highlight ? 1 : 0;
+                return count;
+            };
+            QTRY_VERIFY2(lit() > entry.width(), qPrintable(QString::number(lit())));
+            QVERIFY(!file->isVisible());
+            QTest::keyClick(window, Qt::Key_Down);
+        }
+        QTRY_VERIFY(file->isVisible());
+        // Every entry of each menu has a letter of its own.
+        for (QMenu* menu : { file, bar->InformationMenu() }) {
+            QSet<QString> letters;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!mnemonic.isEmpty(), qPrintable(action->text()));
+                QVERIFY2(!letters.contains(mnemonic.toString()), qPrintable(action->text()));
+                letters.insert(mnemonic.toString());
+            }
+        }
+        QAction* information = Entry(QStringLiteral("Information"));
+        QVERIFY(information);
+        const QString letter = QKeySequence::mnemonic(information->text()).toString().section('+', -1);
+        QTest::keyClick(file, QKeySequence(letter)[0].key());
+        QTRY_VERIFY(bar->InformationMenu()->isVisible());
+        QTest::keyClick(bar->InformationMenu(), Qt::Key_Escape);
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+        // A last Escape leaves the menu bar.
+        if (bar->activeAction())
+            QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!bar->activeAction());
     }
 
     void shortcuts()

@@ -471,13 +471,27 @@ void MainToolBar::OnShowLevelMenu()
 {
     const auto levels = Levels();
     const int current = levels ? levels->CurrentLevel() : 0;
+    // Choosing the current level changes nothing, so its entry is disabled and says why; in game
+    // mode every entry stays open to the week-end notice.
+    ShellContext* module = Shell();
+    const bool game = module && module->IsGameMode();
+    QAction* active = nullptr;
     for (QAction* action : m_levelMenu->actions()) {
         int level = 0;
-        if (Common::GetActionId(action, level) && level == current) {
-            m_levelMenu->setActiveAction(action);
-            return;
-        }
+        if (!Common::GetActionId(action, level))
+            continue;
+        const bool isCurrent = level == current;
+        action->setEnabled(game || !isCurrent);
+        if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
+            if (QWidget* item = widgetAction->defaultWidget())
+                item->setToolTip(isCurrent && !game
+                        ? QStringLiteral("Level %1 is the current level.").arg(level)
+                        : QString());
+        if (isCurrent)
+            active = action;
     }
+    if (active)
+        m_levelMenu->setActiveAction(active);
 }
 
 int MainToolBar::GetButtonsGroupOrientation() const
