@@ -103,6 +103,10 @@ void CGraphLevelProperties::StartLevel(int)
         bar->GetModel()->OnChangeLevel(CurrentLevel());
     m_widget->SwitchToCorrectTimeframe(CurrentLevel());
     UpdateLayers();
+    // Drawings the core kept for the chart while the level hid them (a desk loaded before the
+    // account's level was known) are shown once the level allows them.
+    for (int i = 0; i < m_widget->GetIndicatorCount(); ++i)
+        m_widget->GetIndicator(i)->RequestLS();
 }
 
 void CGraphLevelProperties::FinishLevel(int)

@@ -75,6 +75,7 @@ private slots:
     void cleanup();
     void startLevel_data();
     void startLevel();
+    void keptDrawingsComeWithTheirLevel();
     void counts_data();
     void counts();
     void levelOneGoesToTicks_data();
@@ -281,6 +282,44 @@ void tst_ChartLevels::counts_data()
     QTest::newRow("4") << 4 << 0 << 0;
     QTest::newRow("5") << 5 << 0 << 0;
     QTest::newRow("0") << 0 << 0 << 0;
+}
+
+// A horizontal line the core lists for the price series while the level hides it (a desk loaded
+// before the account's level came) is hosted once the level allows it, and only once.
+void tst_ChartLevels::keptDrawingsComeWithTheirLevel()
+{
+    SetLevel(1);
+    m_current = m_chart.create(&m_host);
+    CRGraphWidget* chart = m_current;
+    Item* price = NewItem(QStringLiteral("EURUSD"), 'I', 0);
+    price->SetTimes({ 3600, 7200 });
+    QVERIFY(chart->AddPrimaryPrimitive(u"EURUSD", "Bid", { 'I', 0, 0 }, "", 0, nullptr));
+    lsCreateRecord create {};
+    Common::CopyFixed(create.kind, "Horizontal Line");
+    create.array = &price->array;
+    ZqTest::FakeCore::Send(m_tools.drawingInterface(), LS_CREATE_OBJECT, P(&create), 0);
+    void* object = create.object;
+    QVERIFY(object);
+    m_chart.core().answer(CORE_GET_COUNT_LS, [price](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        reinterpret_cast<coreLsCountForDpa*>(p2)->count = reinterpret_cast<Item*>(p1) == price ? 1 : 0;
+        return 0;
+    });
+    m_chart.core().answer(CORE_GET_DATA_LS, [price, object](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* list = reinterpret_cast<coreLsListForDpa*>(p2);
+        list->count = reinterpret_cast<Item*>(p1) == price && list->count > 0 ? 1 : 0;
+        if (list->count)
+            list->objects[0] = object;
+        return 0;
+    });
+    chart->GetIndicator(0)->RequestLS();
+    QCOMPARE(StudyKinds(), QStringList());
+    SetLevel(2);
+    QCOMPARE(StudyKinds(), QStringList { "Horizontal Line" });
+    SetLevel(3);
+    QCOMPARE(StudyKinds(), QStringList { "Horizontal Line" });
+    QCOMPARE(m_chart.core().count(LS_DELETE_OBJECT, m_tools.drawingInterface()), 0);
+    m_chart.core().answer(CORE_GET_COUNT_LS, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
+    m_chart.core().answer(CORE_GET_DATA_LS, [](ZQ_WPARAM, ZQ_LPARAM) { return 0; });
 }
 
 // What lowering to a level would remove; counting changes nothing.

@@ -132,8 +132,16 @@ void CLSHLine::fillShape(lsShape& shape, const lsPointShape& b)
 
 void CLSHLine::calculat(unsigned type)
 {
-    if (barCount() < 1)
+    // A reload that finds the series empty (a desk loaded before its data) is done with the
+    // first bars that come: until then the chart has no point to draw the line at.
+    if (barCount() < 1) {
+        m_reloadPending = m_reloadPending || type == 1;
         return;
+    }
+    if (m_reloadPending) {
+        m_reloadPending = false;
+        type = 1;
+    }
     switch (type) {
     case 3: {
         const long long first = barTime(0);

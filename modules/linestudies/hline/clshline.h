@@ -41,4 +41,5 @@ private:
     double m_pendingValue = 0;
     bool m_pendingValueSet = false;
     bool m_restorePoint = false;
+    bool m_reloadPending = false;
 };

@@ -78,6 +78,7 @@ private slots:
     void repairsThePoint();
     void seriesCodes_data();
     void seriesCodes();
+    void reloadOfAnEmptySeriesWaitsForItsBars();
     void milestoneOnlyForMovedPoint();
     void errorWord();
     void reBinding();
@@ -237,6 +238,31 @@ void tst_HLine::seriesCodes()
     x.exchange(object);
     QCOMPARE(+(x.b.index), index);
     QCOMPARE(m_fixture.changes(), changes);
+}
+
+// A series reloaded while it holds no bars (a desk loaded before its data): the first bars that
+// come do the reload's work, so the chart shows the stored point, without a milestone.
+void tst_HLine::reloadOfAnEmptySeriesWaitsForItsBars()
+{
+    BarSeries series('I', 60, 4);
+    series.fill(50, kStart, kHour, 1.1, 0.0001);
+    void* object = placed(series, 5, 1.2);
+    series.cutFront(50);
+    m_fixture.core().clear();
+    CDrawingModule::CalcFunction(object, 1);
+    QCOMPARE(m_fixture.updates(), 0);
+    series.fill(50, kStart, kHour, 1.1, 0.0001);
+    CDrawingModule::CalcFunction(object, 0);
+    QCOMPARE(m_fixture.updates(), 1);
+    PriceExchange x;
+    x.set(1, series.time(30), 30, 1.3);
+    x.exchange(object);
+    QCOMPARE(+(x.b.index), 5);
+    QCOMPARE(x.price, 1.2);
+    QCOMPARE(m_fixture.changes(), 0);
+    // Done once: the next quote changes nothing.
+    CDrawingModule::CalcFunction(object, 0);
+    QCOMPARE(m_fixture.updates(), 1);
 }
 
 // The exchange marks a milestone only when the stored point changed.

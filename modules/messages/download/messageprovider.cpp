@@ -373,8 +373,14 @@ void MessageProvider::SaveMessage(
     record.extra = 0;
     record.notify = 1;
     record.id = 0;
+    // Marked on disk before the announcement: storing it may open windows, and a run killed
+    // there must not store the message again at its next start.
+    MarkLoaded();
     SendEvent(record);
+}
 
+void MessageProvider::MarkLoaded()
+{
     Common::CSettingsIO* loaded = GetLoadedIds();
     if (!loaded)
         return;

@@ -86,6 +86,8 @@ private:
     void SaveMessage(
         const QByteArray& title, const QByteArray& headerText, const QByteArray& bodyText, MessageType type);
     void SendEvent(MsgStoreMessage& record);
+    // The current number marked as fetched in the loaded-ids file.
+    void MarkLoaded();
     // The local file a "file://" URL names, or "" when it would leave the local messages folder.
     QString LocalPath(const QString& url) const;
     QString UrlOf(const char* attribute) const;

@@ -65,6 +65,8 @@ private slots:
         QVERIFY(WriteFile(local + "/../outside.html", "<title>Outside</title>"));
         QVERIFY(WriteFile(local + "/pages/310_header.html", "<title>After</title>"));
         QVERIFY(WriteFile(local + "/pages/310_body.html", "after"));
+        QVERIFY(WriteFile(local + "/pages/311_header.html", "<title>Killed</title>"));
+        QVERIFY(WriteFile(local + "/pages/311_body.html", "stored before the kill"));
 
         auto item = [this](int id, const QString& header, const QString& body, const QString& banner) {
             return QStringLiteral("<Item id=\"%1\" headerUrl=\" %2 \" bodyUrl=\"%3\" bannerUrl=\"%4\"/>")
@@ -82,7 +84,8 @@ private slots:
             + item(307, m_server.url("/303/header.html"), m_server.url("/status/500"), s)
             + item(308, m_server.url("/308/header.html"), m_server.url("/308/body.html"), s)
             + item(309, m_server.url("/309/header.html"), m_server.url("/309/body.html"), s)
-            + item(310, "file://pages/310_header.html", "file://pages/310_body.html", s);
+            + item(310, "file://pages/310_header.html", "file://pages/310_body.html", s)
+            + item(311, "file://pages/311_header.html", "file://pages/311_body.html", s);
         const QByteArray table = QStringLiteral("<MessagePaths><group language=\"Russian\">%1</group>"
                                                 "<group language=\"English\">%2</group></MessagePaths>")
                                      .arg(item(301, "file://none", s, s), items)
@@ -246,6 +249,43 @@ private slots:
         QCOMPARE(headers.count("Once"), 1);
         QCOMPARE(headers.count("After"), 1);
         QVERIFY(headers.indexOf("Once") < headers.indexOf("After"));
+    }
+
+    // A run killed while the new message is being shown leaves on disk what was written up to
+    // there; the next run on that folder does not store the message again.
+    void aMessageStoredBeforeAKillIsNotStoredAgain()
+    {
+        MessageStorageModule::MessageStorage* storage = m_fixture.module()->GetMessageStorage();
+        const QString marks
+            = QDir(m_fixture.users()).absoluteFilePath(QStringLiteral("ann/loadedMessages.xml"));
+        const QString stored = m_fixture.messages(QStringLiteral("ann"), "new");
+        QByteArray marksAtKill;
+        QStringList storedAtKill;
+        const auto connection
+            = connect(m_fixture.module()->GetMessageStorageClient(), &Msg::MessageStorageClient::messageAdded,
+                this, [&](Msg::MessageStorageClient::ViewModels& models) {
+                    if (models.empty() || !models.front() || models.front()->GetHeader() != "Killed")
+                        return;
+                    QFile file(marks);
+                    if (file.open(QIODevice::ReadOnly))
+                        marksAtKill = file.readAll();
+                    storedAtKill = QDir(stored).entryList(QDir::Files);
+                });
+        MsgMessageToLoad request { 4, 311, false, false };
+        QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&request)), 0);
+        QTRY_VERIFY(!storedAtKill.isEmpty());
+        disconnect(connection);
+        const int count = storage->GetMessageCount();
+
+        // The next start: the marks file as the kill left it, read afresh at the login.
+        m_fixture.logout();
+        QVERIFY(WriteFile(marks, marksAtKill));
+        m_fixture.login("ann");
+        QCOMPARE(m_fixture.send(MSG_PROVIDER_LOAD_MSG, P(&request)), 0);
+        storage = m_fixture.module()->GetMessageStorage();
+        QCOMPARE(storage->GetMessageCount(), count);
+        QCOMPARE(QDir(stored).entryList(QDir::Files), storedAtKill);
+        QCOMPARE(Lint(marks, "string(/File/message[@id='311']/@loaded)"), QByteArray("1"));
     }
 
     void localPagesStayInTheirFolder()

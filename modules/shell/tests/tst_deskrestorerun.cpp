@@ -3,12 +3,19 @@
 // clicks a chart tab, zooms two charts out with the keys and scrolls the quotes list with the
 // wheel, reads what the desk shows and exits through the File menu. The game account's desk file
 // is written; the second start reads it back, and the probe reads the same splitter sizes, quotes
-// frame, chart tab, bars on screen of every chart and quotes scroll position.
+// frame, chart tab, bars on screen of every chart and quotes scroll position. Two horizontal lines
+// drawn with the mouse in the first start, one dragged and one recoloured through its form, come
+// back in the second at their prices and colours: drawn on the chart once its price range is
+// widened, one deleted with the Delete key and brought back with Ctrl+Z.
 
 #include "testsupport/gamebundle.h"
 
+#include <QDomDocument>
 #include <QFile>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 class tst_DeskRestoreRun : public QObject
 {
@@ -60,6 +67,48 @@ bool Near(const QList<int>& left, const QList<int>& right)
     return true;
 }
 
+// The horizontal lines of a desk file: colour and price of each, in file order.
+QStringList HorizontalLines(const QString& path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return { QStringLiteral("unreadable") };
+    QStringList lines;
+    const QDomNodeList studies = document.elementsByTagName(QStringLiteral("LsForDataPointArray"));
+    for (int i = 0; i < studies.size(); ++i) {
+        const QDomElement study = studies.at(i).toElement();
+        // The desk writes the kind's blank as "&nbsp;".
+        if (!study.attribute(QStringLiteral("NameLs")).startsWith(QLatin1String("Horizontal")))
+            continue;
+        const QDomElement line = study.firstChildElement(QStringLiteral("LineStudies"));
+        const QDomElement point = line.firstChildElement(QStringLiteral("ControlPoint"));
+        const QRgb colour = QRgb(line.attribute(QStringLiteral("Color")).toLongLong()) & 0xffffff;
+        lines << QStringLiteral("#%1 %2")
+                     .arg(colour, 6, 16, QLatin1Char('0'))
+                     .arg(point.attribute(QStringLiteral("Value")));
+    }
+    return lines;
+}
+
+// The colours of the lines a reading found on the chart.
+QSet<QString> Colours(const QStringList& received, const QString& prefix)
+{
+    QSet<QString> colours;
+    for (const QString& line : Starting(received, prefix))
+        if (!line.startsWith(QLatin1String("count ")))
+            colours << line.section(QLatin1Char(' '), 1, 1);
+    return colours;
+}
+
+QSet<QString> Colours(const QStringList& lines)
+{
+    QSet<QString> colours;
+    for (const QString& line : lines)
+        colours << line.section(QLatin1Char(' '), 0, 0);
+    return colours;
+}
+
 } // namespace
 
 void tst_DeskRestoreRun::deskComesBackAsLeft()
@@ -69,12 +118,14 @@ void tst_DeskRestoreRun::deskComesBackAsLeft()
     QVERIFY(ZqTest::PrepareGameBundle(bundle, QStringLiteral(ZQ_FIXTURE_DIR),
         QStringLiteral("libDeskRestoreProbe.so"), QStringLiteral(ZQ_GAME_FILE),
         QStringLiteral(ZQ_GAME_CONFIG)));
+    QVERIFY(bundle.addModule(
+        QStringLiteral(ZQ_BUILD_DIR "/PlugIns/libDrawingModule.so"), QStringLiteral("libDrawingModule.so")));
     const QProcessEnvironment env = ZqTest::GameRunEnvironment(bundle);
     QProcessEnvironment changing = env;
     changing.insert(QStringLiteral("ZQ_DESK_RESTORE_CHANGE"), QStringLiteral("1"));
 
     const ZqTest::GameRun first = ZqTest::RunGameTerminal(
-        bundle, changing, bundle.terminal(), { QStringLiteral("--game-mode") }, 150000);
+        bundle, changing, bundle.terminal(), { QStringLiteral("--game-mode") }, 240000);
     QVERIFY(first.started);
     qInfo().noquote() << first.received.join('\n');
     QVERIFY2(first.finished && first.cleanExit, qPrintable(first.log));
@@ -104,10 +155,23 @@ void tst_DeskRestoreRun::deskComesBackAsLeft()
     QVERIFY2(written.contains(QRegularExpression(QStringLiteral("CurrentInstrument=\"[^\"]+\""))),
         qPrintable(written));
     QVERIFY2(written.contains(QStringLiteral("TopRow=\"%1\"").arg(scroll.value(2))), qPrintable(written));
+    // Two lines, the dragged one in the new line's colour and the other one in the colour its form
+    // gave it, both drawn on the chart.
+    const QStringList drawn = HorizontalLines(desk);
+    const QString fresh = QStringLiteral("#2b339f");
+    QCOMPARE(drawn.size(), 2);
+    const QSet<QString> colours = Colours(drawn);
+    QCOMPARE(colours.size(), 2);
+    QVERIFY2(colours.contains(fresh), qPrintable(drawn.join(' ')));
+    QVERIFY2(Colours(first.received, QStringLiteral("lines ")).contains(colours), qPrintable(first.log));
+    const QString recoloured
+        = *std::find_if(colours.begin(), colours.end(), [&](const QString& c) { return c != fresh; });
     QVERIFY(QFile::remove(bundle.recordFile()));
 
-    const ZqTest::GameRun second
-        = ZqTest::RunGameTerminal(bundle, env, bundle.terminal(), { QStringLiteral("--game-mode") }, 150000);
+    QProcessEnvironment deleting = env;
+    deleting.insert(QStringLiteral("ZQ_DESK_RESTORE_DELETE"), recoloured);
+    const ZqTest::GameRun second = ZqTest::RunGameTerminal(
+        bundle, deleting, bundle.terminal(), { QStringLiteral("--game-mode") }, 240000);
     QVERIFY(second.started);
     qInfo().noquote() << second.received.join('\n');
     QVERIFY2(second.finished && second.cleanExit, qPrintable(second.log));
@@ -123,6 +187,13 @@ void tst_DeskRestoreRun::deskComesBackAsLeft()
         else
             QCOMPARE(is, was);
     }
+    // Both lines drawn once the price range takes them in; the recoloured one gone after Delete and
+    // back after Ctrl+Z, the other one drawn throughout; the desk keeps both as they were.
+    QVERIFY2(Colours(second.received, QStringLiteral("shown ")).contains(colours), qPrintable(second.log));
+    const QSet<QString> deleted = Colours(second.received, QStringLiteral("deleted "));
+    QVERIFY2(deleted.contains(fresh) && !deleted.contains(recoloured), qPrintable(second.log));
+    QVERIFY2(Colours(second.received, QStringLiteral("undone ")).contains(colours), qPrintable(second.log));
+    QCOMPARE(HorizontalLines(desk), drawn);
     QVERIFY2(!first.output.contains("ERROR: AddressSanitizer") && !first.output.contains("runtime error"),
         qPrintable(first.log));
     QVERIFY2(!second.output.contains("ERROR: AddressSanitizer") && !second.output.contains("runtime error"),
