@@ -57,8 +57,8 @@ private slots:
             QList<QByteArray>({ "Windowcomponent/QUORVEL/Graphics Vantor" }));
         const QList<QByteArray> zones = Texts(core, CORE_INSERT_TRANSLATE);
         // The chart's own texts, then the trade settings' 64.
-        QCOMPARE(zones.size(), 277 + 64);
-        QCOMPARE(zones.count("CTranslateGraphic"), 277 + 64);
+        QCOMPARE(zones.size(), 281 + 64);
+        QCOMPARE(zones.count("CTranslateGraphic"), 281 + 64);
         QCOMPARE(QCoreApplication::translate("CTranslateGraphic", "G0019"), QStringLiteral("Chart window"));
         QCOMPARE(QCoreApplication::translate("CTranslateGraphic", "gr0051"), QStringLiteral("gr0051"));
 

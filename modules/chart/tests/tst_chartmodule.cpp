@@ -120,7 +120,7 @@ void tst_ChartModule::registersWithItsDefaultTexts()
     QVERIFY(m_chart.core().interfaceOf("Windowcomponent"));
     QCOMPARE(m_chart.core().interfaceOf("Windowcomponent"), ChartFixture::module()->GetModuleInterface());
     // The chart's own texts, then the trade settings' 64.
-    QCOMPARE(m_chart.insertions.size(), size_t(277 + 64));
+    QCOMPARE(m_chart.insertions.size(), size_t(281 + 64));
     int g0119 = 0;
     for (const auto& insertion : m_chart.insertions) {
         QCOMPARE(insertion.first, QByteArray("CTranslateGraphic"));
@@ -128,8 +128,8 @@ void tst_ChartModule::registersWithItsDefaultTexts()
     }
     QCOMPARE(g0119, 2);
     QCOMPARE(m_chart.insertions.front().second, QByteArray("gr0001"));
-    QCOMPARE(m_chart.insertions[276].second, QByteArray("Tr0135Sold"));
-    QCOMPARE(m_chart.insertions[277].second, QByteArray("G0089"));
+    QCOMPARE(m_chart.insertions[280].second, QByteArray("Tr0135Sold"));
+    QCOMPARE(m_chart.insertions[281].second, QByteArray("G0089"));
     QCOMPARE(ChartFixture::module()->tr("G0019"), QStringLiteral("Chart window"));
     QCOMPARE(ChartFixture::module()->tr("G0203"), QStringLiteral("File %1 not found"));
     QCOMPARE(ChartFixture::module()->tr("G0125"), QStringLiteral("Заработать не менее "));
