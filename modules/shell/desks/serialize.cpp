@@ -1,11 +1,11 @@
 #include "modules/shell/desks/serialize.h"
 
 #include "api/folderrecords.h"
+#include "common/files/savefile.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,17 +31,6 @@ bool HasRoot(const QByteArray& bytes, const QString& rootName)
         }
     }
     return rootSeen && !reader.hasError();
-}
-
-// Moves the file to the first free "<file>.<stamp>[-n].bak"; the new name, or empty.
-QString SetAside(const QString& path)
-{
-    const QString base = path + QLatin1Char('.')
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QString target = base + QStringLiteral(".bak");
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = base + QStringLiteral("-%1.bak").arg(n);
-    return QFile::rename(path, target) ? target : QString();
 }
 
 const char kCopyPrefix[] = "deskcopy.";
@@ -86,7 +75,7 @@ bool Serialize::Open(const QString& folder, const QString& rootName, const QStri
     file.close();
     if (mode == ReadWrite) {
         if (!bytes.trimmed().isEmpty() && !HasRoot(bytes, rootName)) {
-            m_setAside = SetAside(path);
+            m_setAside = Common::SetAsideFile(path, QStringLiteral("not a desk"));
             if (m_setAside.isEmpty())
                 return false;
         }
