@@ -160,9 +160,9 @@ QString SetAsideFile(const QString& path, const QString& why)
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = base + QStringLiteral("-%1.bak").arg(n);
     if (!QFile::rename(path, target)) {
-        qCWarning(lcFiles).noquote()
-            << QStringLiteral("The file %1 cannot be read (%2) and could not be set aside")
-                   .arg(QDir::toNativeSeparators(path), why);
+        qCWarning(lcFiles).noquote() << QStringLiteral(
+            "The file %1 cannot be read (%2) and could not be set aside")
+                                            .arg(QDir::toNativeSeparators(path), why);
         return QString();
     }
     qCWarning(lcFiles).noquote() << QStringLiteral("The file %1 cannot be read (%2): set aside as %3")
