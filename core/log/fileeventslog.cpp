@@ -13,16 +13,17 @@ namespace FileEventsLog {
 
 namespace {
 
+// Never destroyed: a message may come from another object's destructor at exit.
 std::mutex& guard()
 {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 
 std::weak_ptr<CoreLog>& attached()
 {
-    static std::weak_ptr<CoreLog> log;
-    return log;
+    static auto* log = new std::weak_ptr<CoreLog>;
+    return *log;
 }
 
 QtMessageHandler g_previous = nullptr;
