@@ -257,9 +257,14 @@ void tst_CoreLog::countAtExitHasItsTime()
 int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--log-at-exit") == 0) {
+        // Made first, as the terminal makes it: it outlives what Qt builds after it.
+        const std::shared_ptr<ZqTerminalLog> log = ZqTerminalLog::Create(nullptr);
         {
             QCoreApplication app(argc, argv);
-            const std::shared_ptr<ZqTerminalLog> log = ZqTerminalLog::Create(nullptr);
+            // A time formatted during the run, as the modules do, makes Qt's formatting data
+            // younger than the log, so that they are gone when the log ends.
+            if (QDateTime::currentDateTimeUtc().toString(QStringLiteral("hh.mm.ss")).isEmpty())
+                return 1;
             log->SetFolder(QString::fromLocal8Bit(argv[2]));
             log->AddMessage(QStringLiteral("a"), QStringLiteral("main"), 1, 4);
             log->AddMessage(QStringLiteral("a"), QStringLiteral("main"), 1, 4);
