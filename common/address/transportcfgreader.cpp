@@ -9,7 +9,6 @@
 namespace Common {
 
 namespace {
-using Private::CSettingsRecursiveFlag;
 
 struct Entry
 {
@@ -92,10 +91,9 @@ std::vector<const Entry*> rowsOf(
     return rows;
 }
 
-CSettings child(CSettings parent, const QString& name, bool create)
+CSettings child(const CSettings& parent, const QString& name)
 {
-    return create ? parent.GetChild(name, CSettingsRecursiveFlag(false), CSettings::Create)
-                  : static_cast<const CSettings&>(parent).GetChild(name);
+    return parent.GetChild(name);
 }
 
 // The host cut to the field, terminated; the port is the result, as the record is packed.
@@ -108,11 +106,12 @@ template <size_t N> int copyHost(char (&field)[N], const Address& address)
 } // namespace
 
 TransportCfgReader::TransportCfgReader(const QString& path, Reader reader)
-    : m_file(CSettings::Create, QStringLiteral("File"))
+    : m_file(CSettings::ReturnDummy, QStringLiteral("File"))
     , m_fileName(QFileInfo(path).fileName())
     , m_reader(reader)
 {
-    m_file.Open(path, CSettings::Create);
+    // Read only: the file may lie in the program's own folder, which the program never writes.
+    m_file.Open(path, CSettings::ReturnDummy);
 }
 
 TransportCfgReader::~TransportCfgReader() = default;
@@ -123,26 +122,21 @@ Address TransportCfgReader::Server(const QString& set, const QString& service, c
     if (rows.empty() && slot != kFirst)
         return Server(set, service, kFirst);
     const Entry* row = rows.empty() ? nullptr : rows.front();
-    bool shared = false;
     for (const Entry* candidate : rows) {
         if (candidate->reader == m_reader)
             row = candidate;
-        if (candidate->reader != rows.front()->reader)
-            shared = true;
     }
-    const bool create = row && m_reader == Core && row->reader == Core && !shared;
 
     CSettings node = m_file;
     if (!set.isEmpty())
-        node = child(node, set, create);
-    node = child(child(node, service, create), slot, create);
+        node = child(node, set);
+    node = child(child(node, service), slot);
     if (!row)
         return Address::Read(node, QString(), 0);
     const QString host = QLatin1String(row->host);
     if (row->dealerPort)
-        return create ? Address(node, host, row->port, row->dealerPort)
-                      : Address::Read(node, host, row->port, row->dealerPort);
-    return create ? Address(node, host, row->port) : Address::Read(node, host, row->port);
+        return Address::Read(node, host, row->port, row->dealerPort);
+    return Address::Read(node, host, row->port);
 }
 
 void TransportCfgReader::ReadQuotes(const QString& set, TransportConfig::Address& record)
@@ -183,10 +177,7 @@ void TransportCfgReader::Read(const QString& set, TransportConfig& record)
 
 QString TransportCfgReader::GameFileName()
 {
-    // Only the core reads the game file's name.
-    if (m_reader != Core)
-        return CSettings(m_file).GetChild(kGameFile).GetAttribute<QString>(kGameFileName, kDefaultGameFile);
-    return child(m_file, kGameFile, true).GetAttribute(kGameFileName, kDefaultGameFile, CSettings::Create);
+    return CSettings(m_file).GetChild(kGameFile).GetAttribute<QString>(kGameFileName, kDefaultGameFile);
 }
 
 } // namespace Common

@@ -10,19 +10,17 @@ namespace Common {
 
 // The one reader of the server files "transport.cfg" and "gm.cfg". One table holds the
 // default of every server element for each reader; a reader without a row of its own for
-// an element reads it with the default of the element's owner. A missing value is written
-// back only by the core and only where the core alone reads the element, so no reader's
-// default changes what another one reads.
+// an element reads it with the default of the element's owner. The file is only read: a
+// missing value is its default each time, and no reader writes the file.
 class TransportCfgReader
 {
 public:
     enum Reader { Core, Link, LinkProxyTest, Dealing };
 
-    // Opens the file at `path`; a missing file is created empty, with its folder.
+    // Reads the file at `path`; a missing or unreadable file reads as empty.
     TransportCfgReader(const QString& path, Reader reader);
     TransportCfgReader(const TransportCfgReader&) = delete;
     TransportCfgReader& operator=(const TransportCfgReader&) = delete;
-    // Saves the file when a value was written back.
     ~TransportCfgReader();
 
     // One server element: "First" or "Second" of "RealTime" or "History" under the address

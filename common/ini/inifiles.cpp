@@ -1,11 +1,11 @@
 #include "common/ini/inifiles.h"
 
 #include "api/zqtypes.h"
+#include "common/files/savefile.h"
 #include "common/text/fixedcopy.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cctype>
 #include <charconv>
@@ -256,14 +256,8 @@ void inifiles::Flush()
     if (!m_writeBack || !m_path[0])
         return;
     // Written beside the old file and renamed over it, so a failed write loses nothing.
-    QSaveFile file(QString::fromLocal8Bit(m_path));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (m_data.length() > 0 && file.write(m_data.data(), m_data.length()) != m_data.length()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    Common::SaveFile(QString::fromLocal8Bit(m_path),
+        m_data.length() > 0 ? QByteArray(m_data.data(), m_data.length()) : QByteArray());
 }
 
 int inifiles::findFirstSection(const char* section, char* key, int keySize, char* value, int valueSize)

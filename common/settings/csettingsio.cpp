@@ -1,5 +1,6 @@
 #include "common/settings/csettingsio.h"
 
+#include "common/files/savefile.h"
 #include "common/settings/conversion/converttoxml.h"
 #include "common/settings/private/csettingsioxml.h"
 #include "common/settings/private/csettingsxml.h"
@@ -54,7 +55,14 @@ void CSettingsIO::UseEmptyDocument()
 
 bool CSettingsIO::Failed(const QString& what, const QString& why)
 {
-    qCWarning(lcCommonSettings).noquote() << "cannot read" << what << "-" << why;
+    qCWarning(lcFiles).noquote() << "cannot read" << what << "-" << why << "- its defaults are used";
+    UseEmptyDocument();
+    return false;
+}
+
+bool CSettingsIO::FailedText(const QString& why)
+{
+    qCWarning(lcCommonSettings).noquote() << "cannot read XML text -" << why;
     UseEmptyDocument();
     return false;
 }
@@ -73,6 +81,15 @@ bool CSettingsIO::Open(const QString& path, ActionOnNotExist)
 
     std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
     if (!CSettingsIOXml::Open(path, document.get())) {
+        // A broken file that will be written is set aside first and the defaults take its
+        // place. One only read stays as it is and is never written over, as does an old INI
+        // form the conversion could not carry: that one is not broken.
+        if (GetActionOnNotExist(UseDefault) == Create && !IsIni(path)
+            && !SetAsideFile(path, document->FailureText()).isEmpty()) {
+            m_unreadablePath.clear();
+            UseEmptyDocument();
+            return true;
+        }
         m_unreadablePath = path;
         return Failed(path, document->FailureText());
     }
@@ -107,7 +124,7 @@ bool CSettingsIO::Parse(const QString& text, ActionOnNotExist)
 {
     std::unique_ptr<CSettingsIOXml> document(new CSettingsIOXml);
     if (!CSettingsIOXml::Parse(text, document.get()))
-        return Failed(QStringLiteral("XML text"), document->FailureText());
+        return FailedText(document->FailureText());
     UseDocument(document.release());
     return true;
 }
@@ -125,8 +142,7 @@ bool CSettingsIO::Save()
     if (m_path.isEmpty() || !m_document)
         return false;
     if (!m_unreadablePath.isEmpty() && SamePath(m_path, m_unreadablePath)) {
-        qCWarning(lcCommonSettings).noquote()
-            << "not saving over" << m_path << "- its content could not be read";
+        qCWarning(lcFiles).noquote() << "not saving over" << m_path << "- its content could not be read";
         return false;
     }
     if (!CreatePathIfNotExist(m_path))

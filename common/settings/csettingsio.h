@@ -43,6 +43,7 @@ public:
 
 private:
     bool Failed(const QString& what, const QString& why);
+    bool FailedText(const QString& why);
     void UseDocument(Private::CSettingsIOImpl* document);
     void UseEmptyDocument();
 

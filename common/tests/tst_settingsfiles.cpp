@@ -64,7 +64,8 @@ private slots:
     void unconvertibleIniIsLeftAlone();
     void anyIniGivesXmlOrStaysAsItWas_data();
     void anyIniGivesXmlOrStaysAsItWas();
-    void damagedFileIsNeverSavedOver();
+    void brokenFileIsSetAside_data();
+    void brokenFileIsSetAside();
     void serializeGivesOneCharacterPerUtf8Byte();
     void parseTakesTheTextAsUtf16();
     void parseFailureGivesTheEmptyTree();
@@ -449,26 +450,63 @@ void tst_SettingsFiles::anyIniGivesXmlOrStaysAsItWas()
     QVERIFY(leftAlone > 0);
 }
 
-void tst_SettingsFiles::damagedFileIsNeverSavedOver()
+void tst_SettingsFiles::brokenFileIsSetAside_data()
 {
+    QTest::addColumn<QByteArray>("broken");
+    QTest::addColumn<bool>("written"); // opened to be written (the creating action), or only read
+
+    const QByteArray deep = QByteArray("<File>") + QByteArray("<a>").repeated(100000);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        { "cut short", "<File><Window Left=\"10\"><Geom" },
+        { "empty", QByteArray() },
+        { "garbage", QByteArray("\x01\xff\x00<<>>&&\x7f", 11) },
+        { "nested 100000 deep", deep + QByteArray("</a>").repeated(100000) + "</File>" },
+    };
+    for (const auto& file : files) {
+        QTest::addRow("%s, to be written", file.name) << file.bytes << true;
+        QTest::addRow("%s, only read", file.name) << file.bytes << false;
+    }
+}
+
+// A file to be written is kept whole beside as "<file>.<stamp>.bak" and the defaults are saved
+// in its place; one only read is left as it is and never saved over. Either way the log says so.
+void tst_SettingsFiles::brokenFileIsSetAside()
+{
+    QFETCH(QByteArray, broken);
+    QFETCH(bool, written);
     QTemporaryDir dir;
     const QString path = dir.filePath("damaged.xml");
-    const QByteArray damaged = "<File><Window Left=\"10\"><Geom";
-    WriteAll(path, damaged);
+    WriteAll(path, broken);
     {
-        CSettingsIO io(CSettings::Create, "File");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read .*damaged.xml"));
-        QVERIFY(!io.Open(path, CSettings::Create));
+        CSettingsIO io(written ? CSettings::Create : CSettings::ReturnDummy, "File");
+        if (written)
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(
+                    "The file .*damaged.xml cannot be read .*: set aside as damaged.xml.\\d{14}.bak"));
+        else
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("cannot read .*damaged.xml - .* its defaults are used"));
+        QCOMPARE(io.Open(path, written ? CSettings::Create : CSettings::ReturnDummy), written);
         QVERIFY(!io.IsDummy());
         QCOMPARE(io.ChildrenCount(), 0u);
         io.GetChild("Window", Direct, CSettings::Create).SetAttribute("Left", "20");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saving over"));
-        QVERIFY(!io.Save());
-        // Elsewhere is fine.
-        QVERIFY(io.Save(dir.filePath("elsewhere.xml")));
-        QVERIFY(ReadAll(dir.filePath("elsewhere.xml")).contains("Left=\"20\""));
+        if (!written)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saving over"));
+        QCOMPARE(io.Save(), written);
     }
-    QCOMPARE(ReadAll(path), damaged);
+    const QStringList kept = QDir(dir.path()).entryList({ "damaged.xml.*.bak" }, QDir::Files);
+    if (written) {
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ReadAll(dir.filePath(kept.first())), broken);
+        QVERIFY(ReadAll(path).contains("Left=\"20\""));
+    } else {
+        QVERIFY(kept.isEmpty());
+        QCOMPARE(ReadAll(path), broken);
+    }
 }
 
 void tst_SettingsFiles::serializeGivesOneCharacterPerUtf8Byte()

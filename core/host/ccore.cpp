@@ -7,6 +7,7 @@
 #include "api/undorecords.h"
 #include "common/text/fixedcopy.h"
 #include "common/time/datetimetext.h"
+#include "core/log/fileeventslog.h"
 #include "core/log/zqterminallog.h"
 #include "core/registry/cinterfacemodule.h"
 #include "core/xml/ccorexml.h"
@@ -111,10 +112,12 @@ void CCore::BuildMessageTable()
         if (m_log)
             m_log->AddMessage(text, QStringLiteral("serializer"), 1, 4);
     });
+    FileEventsLog::Attach(m_log);
 }
 
 CCore::~CCore()
 {
+    FileEventsLog::Detach(m_log.get());
     CCoreXml::SetFailureLog(nullptr);
     if (lpDataCore == this)
         lpDataCore = nullptr;

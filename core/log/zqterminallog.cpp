@@ -169,11 +169,14 @@ void ZqTerminalLog::FlushRepeats(const QDateTime& now, bool all) const
     std::sort(over.begin(), over.end(), [](const Recent& a, const Recent& b) { return a.order < b.order; });
     for (const Recent& recent : over) {
         // The line as it was first written, at the time of the count.
+        // Formatted by hand, as the line's own time is: at exit the locale a format string
+        // needs may be gone already, and the time would come out empty.
         const QStringList fields = recent.line.split(m_separator);
+        const QTime since = recent.written.time();
         printData(Format(now, fields.value(0).toInt(), fields.value(3), recent.line.section(m_separator, 4))
             + QStringLiteral(" (%1 more times since %2)")
                   .arg(recent.repeats)
-                  .arg(recent.written.toString(QStringLiteral("hh.mm.ss"))));
+                  .arg(QString::asprintf("%02d.%02d.%02d", since.hour(), since.minute(), since.second())));
     }
 }
 

@@ -43,6 +43,7 @@ private slots:
     void aRunWritesItsFilesInTurn();
     void repeatedLinesAreWrittenOnceWithACount_data();
     void repeatedLinesAreWrittenOnceWithACount();
+    void countAtExitHasItsTime();
 };
 
 void tst_CoreLog::lineFormat_data()
@@ -237,5 +238,42 @@ void tst_CoreLog::repeatedLinesAreWrittenOnceWithACount()
         QVERIFY2(written[i].section(QLatin1Char('\t'), 4).startsWith(expected[i]), qPrintable(written[i]));
 }
 
-QTEST_GUILESS_MAIN(tst_CoreLog)
+// The process's one log lives until the process ends: its counts are written after the
+// application object and Qt's locale data are gone. A run of this test program in its child
+// mode logs a line twice and ends.
+void tst_CoreLog::countAtExitHasItsTime()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--log-at-exit"), m_dir.path() });
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList written = lines(m_dir.path() + QStringLiteral("/terminal1.log"));
+    QCOMPARE(written.size(), 2);
+    const QRegularExpression counted(
+        QStringLiteral("\\ta \\(1 more times since \\d\\d\\.\\d\\d\\.\\d\\d\\)$"));
+    QVERIFY2(counted.match(written[1]).hasMatch(), qPrintable(written[1]));
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--log-at-exit") == 0) {
+        // Made first, as the terminal makes it: it outlives what Qt builds after it.
+        const std::shared_ptr<ZqTerminalLog> log = ZqTerminalLog::Create(nullptr);
+        {
+            QCoreApplication app(argc, argv);
+            // A time formatted during the run, as the modules do, makes Qt's formatting data
+            // younger than the log, so that they are gone when the log ends.
+            if (QDateTime::currentDateTimeUtc().toString(QStringLiteral("hh.mm.ss")).isEmpty())
+                return 1;
+            log->SetFolder(QString::fromLocal8Bit(argv[2]));
+            log->AddMessage(QStringLiteral("a"), QStringLiteral("main"), 1, 4);
+            log->AddMessage(QStringLiteral("a"), QStringLiteral("main"), 1, 4);
+        }
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    tst_CoreLog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_corelog.moc"

@@ -255,6 +255,55 @@ private slots:
         QCOMPARE(uint8_t(state.config.quotes.rtHostFirst[1000]), uint8_t(0));
     }
 
+    void switchesLeaveTheProgramFolderAlone_data()
+    {
+        QTest::addColumn<uint>("message");
+        QTest::addColumn<bool>("withFiles");
+        const struct
+        {
+            const char* name;
+            unsigned message;
+        } switches[] = {
+            { "game mode off", CORE_GAME_MODE_OFF },
+            { "competition mode on", CORE_COMP_MODE_ON },
+            { "competition mode off", CORE_COMP_MODE_OFF },
+        };
+        for (const auto& row : switches) {
+            QTest::addRow("%s, servers' file lacking entries", row.name) << uint(row.message) << true;
+            QTest::addRow("%s, no servers' file", row.name) << uint(row.message) << false;
+        }
+    }
+
+    // The servers' files lie in the program's folder: a switch reads them, and what they lack
+    // is its default; nothing is written or made there.
+    void switchesLeaveTheProgramFolderAlone()
+    {
+        QFETCH(uint, message);
+        QFETCH(bool, withFiles);
+        const QByteArray lacking = "<File><Address_ZqV1/></File>";
+        const QString transport = etc() + QStringLiteral("/transport.cfg");
+        if (withFiles) {
+            QVERIFY(QDir().mkpath(etc()));
+            QFile file(transport);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lacking);
+        }
+        coreStateCompetitionMode state;
+        std::memset(&state, 0, sizeof(state));
+        QCOMPARE(send(message, message == CORE_COMP_MODE_ON ? P(&state) : 0), 0);
+        QCOMPARE(g_seen.size(), size_t(1));
+        QVERIFY(!g_seen[0].rtHost.isEmpty());
+        if (withFiles) {
+            QFile file(transport);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), lacking);
+            QCOMPARE(QDir(etc()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                QStringList { QStringLiteral("transport.cfg") });
+        } else {
+            QVERIFY(!QFileInfo::exists(etc()));
+        }
+    }
+
     void nothingIsAnnouncedWhileStopping()
     {
         writeConfig("transport.cfg", "broker.rt");

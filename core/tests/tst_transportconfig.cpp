@@ -21,9 +21,9 @@ QString text16(const char16_t* units)
 }
 } // namespace
 
-// The server configuration reader: every address it hands on, the defaults it fills in and
-// writes back, and the files it leaves alone. The game-mode file is the core's alone: every
-// missing entry is written back and the second servers are the first ones.
+// The server configuration reader: every address it hands on and the defaults it fills in.
+// The files lie in the program's folder and are only read: a missing entry is its default,
+// and no file is created or written. The second servers are the first ones.
 class tst_TransportConfig : public QObject
 {
     Q_OBJECT
@@ -93,11 +93,12 @@ private slots:
         QCOMPARE(read(path), original);
     }
 
-    void missingFileIsCreatedWithTheDefaults()
+    void missingFileReadsTheDefaultsAndIsNotMade()
     {
         const QString path = m_dir.path() + QStringLiteral("/new/etc/gm.cfg");
         const TransportConfig c = readConfig(path, "Address ZqV1");
-        QVERIFY(QFile::exists(path));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/new")));
         QCOMPARE(c.quotes.rtPortFirst, 2020);
         QCOMPARE(c.quotes.histPortSecond, 2020);
         QCOMPARE(c.newsPortFirst, 2000);
@@ -106,27 +107,11 @@ private slots:
         QVERIFY(std::strlen(c.quotes.rtHostFirst) > 0);
         QVERIFY(std::strlen(c.newsHostSecond) > 0);
         QCOMPARE(text16(c.gameFileName), QStringLiteral("GMData.qgf"));
-
-        // The file now holds every element and attribute with those values.
-        CSettingsIO file(CSettings::ReturnDummy, QStringLiteral("File"));
-        QVERIFY(file.Open(path, CSettings::ReturnDummy));
-        const CSettings realTime = file.GetChild(QStringLiteral("Address ZqV1"))
-                                       .GetChild(QStringLiteral("RealTime"))
-                                       .GetChild(QStringLiteral("First"));
-        QCOMPARE(realTime.GetAttribute(QStringLiteral("Address")), QString::fromLatin1(c.quotes.rtHostFirst));
-        QCOMPARE(realTime.GetAttribute<int>(QStringLiteral("Port")), 2020);
-        QCOMPARE(file.GetChild(QStringLiteral("MFReal"))
-                     .GetChild(QStringLiteral("First"))
-                     .GetAttribute<int>(QStringLiteral("PortDealer")),
-            1049);
-        QCOMPARE(file.GetChild(QStringLiteral("GMFile")).GetAttribute(QStringLiteral("FileName")),
-            QStringLiteral("GMData.qgf"));
-        QVERIFY(read(path).contains("News_Server"));
     }
 
     // The broker's quote and history servers are the link module's: read with its defaults,
-    // first and second, and never written by the core; what only the core reads is written.
-    void transportFileLeavesTheLinkServersUnwritten()
+    // first and second.
+    void transportFileReadsTheLinkDefaults()
     {
         const QString path = m_dir.path() + QStringLiteral("/broker/etc/transport.cfg");
         const TransportConfig c = readConfig(path, "Address ZqV1");
@@ -138,43 +123,37 @@ private slots:
         QCOMPARE(c.quotes.histPortSecond, 110);
         QCOMPARE(c.newsPortSecond, 2000);
         QCOMPARE(c.dealerPortFirst, 1049);
-        const QByteArray after = read(path);
-        QVERIFY(!after.contains("Address_ZqV1"));
-        QVERIFY(after.contains("News_Server"));
-        QVERIFY(after.contains("MFReal"));
-        QVERIFY(after.contains("GMFile"));
+        QVERIFY(!QFile::exists(path));
     }
 
     void partialNodeKeepsWhatItHas()
     {
-        const QString path = write("partial/gm.cfg",
-            "<File><Address_ZqV1><RealTime><First Address=\"only.rt\" Port=\"4000\"/></RealTime>"
-            "</Address_ZqV1></File>");
+        const QByteArray original
+            = "<File><Address_ZqV1><RealTime><First Address=\"only.rt\" Port=\"4000\"/></RealTime>"
+              "</Address_ZqV1></File>";
+        const QString path = write("partial/gm.cfg", original);
         const TransportConfig c = readConfig(path, "Address ZqV1");
         QCOMPARE(QByteArray(c.quotes.rtHostSecond), QByteArray("only.rt"));
         QCOMPARE(c.quotes.rtPortSecond, 4000);
         QCOMPARE(c.quotes.histPortFirst, 2020);
         QVERIFY(QByteArray(c.quotes.histHostFirst) != QByteArray("only.rt"));
         QCOMPARE(c.newsPortSecond, 2000);
-        const QByteArray after = read(path);
-        QVERIFY(after.contains("News_Server"));
-        QVERIFY(after.contains("History"));
+        QCOMPARE(read(path), original);
     }
 
-    void competitionNodeIsAddedBesideTheOther()
+    void competitionNodeReadsBesideTheOther()
     {
-        const QString path = write("comp.cfg",
-            "<File><Address_ZqV1><RealTime><First Address=\"broker\" Port=\"1\"/></RealTime></Address_ZqV1>"
-            "<News_Server><First Address=\"shared.news\" Port=\"77\"/></News_Server></File>");
+        const QByteArray original
+            = "<File><Address_ZqV1><RealTime><First Address=\"broker\" Port=\"1\"/></RealTime></Address_ZqV1>"
+              "<News_Server><First Address=\"shared.news\" Port=\"77\"/></News_Server></File>";
+        const QString path = write("comp.cfg", original);
         const TransportConfig c = readConfig(path, "Competition ZqV1");
         QVERIFY(QByteArray(c.quotes.rtHostFirst) != QByteArray("broker"));
         QCOMPARE(c.quotes.rtPortFirst, 2020);
         // The news, dealing and game-file entries are shared by both nodes.
         QCOMPARE(QByteArray(c.newsHostFirst), QByteArray("shared.news"));
-        const QByteArray after = read(path);
-        QVERIFY(after.contains("Competition_ZqV1"));
-        QVERIFY(after.contains("Address_ZqV1"));
         QCOMPARE(readConfig(path, "Address ZqV1").quotes.rtPortFirst, 1);
+        QCOMPARE(read(path), original);
     }
 
     void longHostsStayTerminated()

@@ -145,7 +145,8 @@ private slots:
     void textCommentsAndPrefixesAreDropped();
     void legacyFileIsRewritten();
     void repairsControlCharacters();
-    void malformedFileStaysUntouched();
+    void unreadableFileIsSetAside_data();
+    void unreadableFileIsSetAside();
     void version1ValuesWithoutMarkerVersion();
     void localeDeclarationReDecodes();
     void externalDtdIsNotLoaded();
@@ -336,11 +337,28 @@ void tst_XmlSerializer::repairsControlCharacters()
     QCOMPARE(fileBytes(file), Head + "<R\n  a=\"x&amp;nbsp;y\">\n</R>\n");
 }
 
-void tst_XmlSerializer::malformedFileStaysUntouched()
+void tst_XmlSerializer::unreadableFileIsSetAside_data()
 {
+    QTest::addColumn<QByteArray>("text");
+    const int deep = 100000;
+    QTest::newRow("cut short") << Head + "<R a=\"1\"><C></R>\n";
+    QTest::newRow("nested 100000 deep")
+        << Head + QByteArray("<R>").repeated(deep) + QByteArray("</R>").repeated(deep) + "\n";
+    QTest::newRow("nested 100000 deep, old form")
+        << "<?xml version=\"1.0\"?>\n" + QByteArray("<R>").repeated(deep) + QByteArray("</R>").repeated(deep);
+    QTest::newRow("garbage") << QByteArray("\x01\x02<<&&\xff\xfe", 9);
+}
+
+// A file that cannot be read is kept whole beside as "<file>.<stamp>.bak", the log names it,
+// and the document starts empty; nothing is written in its place unless something is stored.
+void tst_XmlSerializer::unreadableFileIsSetAside()
+{
+    QFETCH(QByteArray, text);
     const QString file = path("broken.xml");
-    const QByteArray text = Head + "<R a=\"1\"><C></R>\n";
     writeFile(file, text);
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(
+            "^The file .*/broken.xml cannot be read \\(.+\\): set aside as broken.xml.\\d{14}.bak$"));
     void* sz = start(file);
     QVERIFY(sz);
     coreSzNode ref { sz, nullptr, 0 };
@@ -349,7 +367,12 @@ void tst_XmlSerializer::malformedFileStaysUntouched()
     QCOMPARE(count, 0);
     QVERIFY(!static_cast<xml::Serialize*>(sz)->GetRoot());
     send(CORE_SZ_STOP, sz);
-    QCOMPARE(fileBytes(file), text);
+    QVERIFY(!QFile::exists(file));
+    const QStringList kept
+        = QDir(m_dir.path()).entryList({ QStringLiteral("broken.xml.*.bak") }, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(fileBytes(path(kept.first())), text);
+    QVERIFY(QFile::remove(path(kept.first())));
 }
 
 void tst_XmlSerializer::version1ValuesWithoutMarkerVersion()

@@ -1,7 +1,10 @@
 #include "core/userdirs/cfile.h"
 
+#include "common/files/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
+
+#include <utility>
 
 namespace Core {
 
@@ -14,10 +17,13 @@ CFile::~CFile() = default;
 
 bool CFile::Open(QIODevice::OpenMode mode)
 {
-    if (mode & QIODevice::WriteOnly)
-        m_file = std::make_unique<QSaveFile>(m_name);
-    else
-        m_file = std::make_unique<QFile>(m_name);
+    m_writing = (mode & QIODevice::WriteOnly) != 0;
+    m_written.clear();
+    if (m_writing) {
+        m_file.reset();
+        return !m_name.isEmpty();
+    }
+    m_file = std::make_unique<QFile>(m_name);
     return m_file->open(mode);
 }
 
@@ -28,20 +34,27 @@ qint64 CFile::Read(char* data, qint64 size)
 
 qint64 CFile::Write(const char* data, qint64 size)
 {
-    return m_file ? m_file->write(data, size) : -1;
+    if (!m_writing || size < 0)
+        return -1;
+    m_written.append(data, qsizetype(size));
+    return size;
 }
 
 qint64 CFile::Size() const
 {
+    if (m_writing)
+        return m_written.size();
     return m_file ? m_file->size() : 0;
 }
 
 bool CFile::Close()
 {
+    if (m_writing) {
+        m_writing = false;
+        return Common::SaveFile(m_name, std::exchange(m_written, QByteArray()));
+    }
     if (!m_file || !m_file->isOpen())
         return false;
-    if (auto* save = qobject_cast<QSaveFile*>(m_file.get()))
-        return save->commit();
     m_file->close();
     return true;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <memory>
 
-class QFileDevice;
+class QFile;
 
 namespace Core {
 
-// One file opened by name. Opened for writing it is written atomically: the file appears
-// whole at Close(), and a file given up before (or destroyed unclosed) leaves no trace.
+// One file opened by name. Opened for writing it is written atomically: what is written is
+// kept until Close(), where the file appears whole (or the previous one stays, on a failed
+// write); a file given up before (or destroyed unclosed) leaves no trace.
 class CFile
 {
 public:
@@ -27,7 +29,9 @@ public:
 
 private:
     QString m_name;
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<QFile> m_file;
+    bool m_writing = false;
+    QByteArray m_written;
 };
 
 } // namespace Core

@@ -2,6 +2,7 @@
 
 #include "api/coremessages.h"
 #include "api/xmlrecords.h"
+#include "common/files/savefile.h"
 #include "core/xml/serialize.h"
 #include "framework/module/messagetable.h"
 
@@ -27,7 +28,7 @@ std::function<void(const QString&)>& FailureLog()
 // Only a write that was tried and failed: an unchanged document is not written at all.
 void ReportFailure(const Serialize& serializer)
 {
-    if (serializer.LastError().isEmpty())
+    if (serializer.LastError().isEmpty() || !Common::FirstSaveFailure(serializer.FileName(), false))
         return;
     // Of a file that was never there nothing is kept.
     const QString text = QFileInfo::exists(serializer.FileName())

@@ -2,6 +2,7 @@
 
 #include "api/xmlrecords.h"
 #include "common/crypto/cdesencode.h"
+#include "common/files/savefile.h"
 #include "common/text/encodings.h"
 #include "common/utf16/fixedutf16.h"
 #include "core/xml/escape/cprepsystem.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
@@ -160,6 +160,17 @@ void Serialize::ReadFromFile()
     m_root = nullptr;
     if (!QFile::exists(m_fileName))
         return;
+    ReadFileText();
+    if (m_root || m_readError.isEmpty())
+        return;
+    // What cannot be read is kept beside, and the caller's defaults take its place.
+    Common::SetAsideFile(m_fileName, m_readError);
+    m_unchanged = false;
+}
+
+void Serialize::ReadFileText()
+{
+    m_readError.clear();
     std::shared_ptr<Encoder> encoder = CreateEncoder(QString());
     QFile file(m_fileName);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -186,18 +197,25 @@ void Serialize::ReadFromFile()
     try {
         ReadFromInputSource(LocalFileInputSource(path.c_str()), encoder);
         return;
-    } catch (const XercescXmlHandler::XercescXmlHandlerError&) {
+    } catch (const XercescXmlHandler::XercescXmlHandlerError& error) {
         m_root = nullptr;
+        m_readError = QString::fromLocal8Bit(error.what());
     } catch (...) {
         m_root = nullptr;
+        m_readError = QStringLiteral("the parser stopped");
         return;
     }
+    // A nesting too deep is not mended by a repair of the characters.
+    if (m_readError.startsWith(QLatin1String(TooDeepText, qsizetype(sizeof(TooDeepText) - 1))))
+        return;
     ReplaceBadSymbols();
     try {
         ReadFromInputSource(LocalFileInputSource(path.c_str()), encoder);
         m_unchanged = false;
-    } catch (const XercescXmlHandler::XercescXmlHandlerError&) {
+        m_readError.clear();
+    } catch (const XercescXmlHandler::XercescXmlHandlerError& error) {
         m_root = nullptr;
+        m_readError = QString::fromLocal8Bit(error.what());
     }
 }
 
@@ -213,6 +231,10 @@ void Serialize::ReadFromFileOld()
     reader.setContentHandler(&handler);
     if (reader.parse(&source))
         m_root = handler.root();
+    else if (file.size() > 0)
+        m_readError = handler.errorString() == QLatin1String(TooDeepText, qsizetype(sizeof(TooDeepText) - 1))
+            ? handler.errorString()
+            : QStringLiteral("not an XML document");
 }
 
 void Serialize::ReadFromInputSource(const InputSource& source, std::shared_ptr<Encoder> encoder)
@@ -251,11 +273,9 @@ void Serialize::ReplaceBadSymbols()
     QFile in(m_fileName);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    QSaveFile out(m_fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
+    QByteArray repaired;
     QTextStream reader(&in);
-    QTextStream writer(&out);
+    QTextStream writer(&repaired);
     while (!reader.atEnd()) {
         QString line = reader.readLine();
         for (QChar& ch : line) {
@@ -268,9 +288,7 @@ void Serialize::ReplaceBadSymbols()
     writer.flush();
     in.close();
     if (writer.status() == QTextStream::Ok)
-        out.commit();
-    else
-        out.cancelWriting();
+        Common::SaveFile(m_fileName, repaired);
 }
 
 bool Serialize::WriteToFile(const QString& processingInstruction)
@@ -278,13 +296,9 @@ bool Serialize::WriteToFile(const QString& processingInstruction)
     if (m_unchanged || !m_root || m_fileName.isEmpty())
         return true;
     m_lastError.clear();
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
     {
-        QTextStream stream(&file);
+        QTextStream stream(&bytes);
         m_writer = std::make_unique<XmlWriter>(&stream, XmlWriter::Utf8, nullptr,
             processingInstruction.isEmpty() ? FormatMarker : processingInstruction);
         m_writer->setAutoNewLine(true);
@@ -292,15 +306,13 @@ bool Serialize::WriteToFile(const QString& processingInstruction)
         m_writer.reset();
         stream.flush();
         if (stream.status() != QTextStream::Ok) {
-            m_lastError = file.errorString();
-            file.cancelWriting();
+            m_lastError = QStringLiteral("the text could not be made");
             return false;
         }
     }
-    if (!file.commit()) {
-        m_lastError = file.errorString();
+    // The core's log says why once, through the caller.
+    if (!Common::SaveFile(m_fileName, bytes, &m_lastError, false))
         return false;
-    }
     // A backup left by an earlier write is stale once the new file is in place.
     const QString backup = backupPath(m_fileName);
     if (QFileInfo(backup).absoluteFilePath() != QFileInfo(m_fileName).absoluteFilePath())

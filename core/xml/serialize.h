@@ -83,7 +83,11 @@ public:
     const QString& GetFileName() const { return m_fileName; }
     bool IsUnchanged() const { return m_unchanged; }
 
+    // Why the file could not be read; empty when it was, or was not there.
+    QString ReadError() const { return m_readError; }
+
 private:
+    void ReadFileText();
     QByteArray PlainText();
     bool EncodeXmlTree(const unsigned char* key);
     void DecodeXmlTree(const coreSzCipher* key);
@@ -95,6 +99,7 @@ private:
     AttrAlloc m_attrs;
     QString m_fileName;
     QString m_lastError;
+    QString m_readError;
     std::unique_ptr<XmlWriter> m_writer;
     QByteArray m_buffer;
     bool m_unchanged = true;

@@ -1,12 +1,12 @@
 #include "common/settings/conversion/converttoxml.h"
 
+#include "common/files/savefile.h"
 #include "common/settings/conversion/node.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -225,9 +225,8 @@ void ConvertToXml(const QString& path)
     QByteArray xml;
     if (!IniToXml(path, xml))
         return;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(xml) != xml.size() || !out.commit())
-        qCWarning(lcCommonSettings).noquote() << "cannot convert" << path << "-" << out.errorString();
+    // A conversion that cannot be saved is logged by the save; the file is read as it is.
+    SaveFile(path, xml);
 }
 
 } // namespace Common

@@ -1,10 +1,10 @@
 #include "common/settings/private/csettingsioxml.h"
 
+#include "common/files/savefile.h"
 #include "common/settings/private/csettingsparsehandler.h"
 #include "common/settings/private/csettingsxml.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
@@ -58,6 +58,30 @@ void TrimText(DOMNode* parent)
         }
         node = next;
     }
+}
+
+// Whether the element tree nests deeper than the readers take; walked without recursion.
+bool TooDeep(const DOMNode* root)
+{
+    int depth = 1;
+    const DOMNode* node = root->getFirstChild();
+    while (node) {
+        if (depth > MaxXmlDepth)
+            return true;
+        if (const DOMNode* child = node->getFirstChild()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (!node->getNextSibling()) {
+            node = node->getParentNode();
+            --depth;
+            if (!node || node == root)
+                return false;
+        }
+        node = node->getNextSibling();
+    }
+    return false;
 }
 
 } // namespace
@@ -167,6 +191,11 @@ bool CSettingsIOXml::ParseBytes(const QByteArray& bytes, bool utf16)
     if (m_errorHandler->HasFailed())
         m_failureText = m_errorHandler->FailureText();
     const DOMDocument* document = m_parser->getDocument();
+    if (m_failureText.isEmpty() && document && TooDeep(document)) {
+        m_failureText = QStringLiteral("elements nested deeper than %1").arg(MaxXmlDepth);
+        m_parser.reset();
+        return false;
+    }
     return m_failureText.isEmpty() && document && document->getDocumentElement();
 }
 
@@ -223,14 +252,7 @@ bool CSettingsIOXml::Save(const QString& path, const CSettingsImpl* root)
     if (!Write(bytes, root, true))
         return false;
     // Written beside the old file and renamed over it: a failed save leaves the old one whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFile(path, bytes);
 }
 
 } // namespace Private

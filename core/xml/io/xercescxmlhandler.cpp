@@ -1,5 +1,7 @@
 #include "core/xml/io/xercescxmlhandler.h"
 
+#include "common/files/savefile.h"
+
 #include "core/xml/escape/protectorv1.h"
 #include "core/xml/escape/protectorv2.h"
 #include "core/xml/io/emptyencoder.h"
@@ -47,6 +49,9 @@ void XercescXmlHandler::startDocument()
 void XercescXmlHandler::startElement(
     const XMLCh*, const XMLCh* localname, const XMLCh*, const Attributes& attrs)
 {
+    // Checked here, so that no walker of the tree ever meets a deeper one.
+    if (m_stack.size() >= size_t(Common::MaxXmlDepth))
+        throw XercescXmlHandlerError(TooDeepText);
     Tag* tag = m_tags.malloc();
     if (!tag)
         throw XercescXmlHandlerError("out of memory");

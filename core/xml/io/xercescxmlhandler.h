@@ -17,6 +17,9 @@ class Tag;
 class TagAlloc;
 
 // Builds the tree of a current-format file or memory text: elements and attributes only.
+// Why a document nested deeper than Common::MaxXmlDepth is refused.
+constexpr char TooDeepText[] = "elements nested too deep";
+
 class XercescXmlHandler : public XERCES_CPP_NAMESPACE::DefaultHandler
 {
 public:

@@ -1,7 +1,9 @@
 #include "core/xml/io/xmldefaulthandler.h"
 
+#include "common/files/savefile.h"
 #include "core/xml/escape/cprepsystem.h"
 #include "core/xml/io/localeencoder.h"
+#include "core/xml/io/xercescxmlhandler.h"
 #include "core/xml/tree/attralloc.h"
 #include "core/xml/tree/tagalloc.h"
 
@@ -23,6 +25,10 @@ bool XmlDefaultHandler::startDocument()
 bool XmlDefaultHandler::startElement(
     const QString&, const QString&, const QString& qName, const QXmlAttributes& atts)
 {
+    if (m_stack.size() >= size_t(Common::MaxXmlDepth)) {
+        m_tooDeep = true;
+        return false;
+    }
     xml::Tag* tag = m_tags.malloc();
     if (!tag)
         return false;
@@ -50,6 +56,11 @@ bool XmlDefaultHandler::endElement(const QString&, const QString&, const QString
         m_current = m_stack.back();
     }
     return true;
+}
+
+QString XmlDefaultHandler::errorString() const
+{
+    return m_tooDeep ? QString::fromLatin1(xml::TooDeepText) : QXmlDefaultHandler::errorString();
 }
 
 bool XmlDefaultHandler::processingInstruction(const QString& target, const QString& data)

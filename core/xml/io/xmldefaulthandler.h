@@ -29,6 +29,7 @@ public:
         const QXmlAttributes& atts) override;
     bool endElement(const QString& namespaceURI, const QString& localName, const QString& qName) override;
     bool processingInstruction(const QString& target, const QString& data) override;
+    QString errorString() const override;
 
     static QString protect(const QString& text);
 
@@ -38,6 +39,7 @@ private:
     std::vector<xml::Tag*> m_stack;
     std::unique_ptr<Encoder> m_encoder;
     xml::Tag* m_current = nullptr;
+    bool m_tooDeep = false;
 };
 
 } // namespace old

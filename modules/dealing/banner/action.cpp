@@ -1,5 +1,6 @@
 #include "action.h"
 
+#include "common/files/savefile.h"
 #include "modules/dealing/download/cdownloadmanager.h"
 
 #include <QCryptographicHash>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -223,9 +223,7 @@ void Action::SlotDownloadFinished(Download::CDownloadManager const&, QString con
     const QString local = LocalFile(url);
     bool written = false;
     if (!m_folder.isEmpty() && data.size() <= kMaxPictureSize && QDir().mkpath(m_folder)) {
-        QFile::remove(local);
-        QSaveFile file(local);
-        written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+        written = Common::SaveFile(local, data);
     }
     // A picture that could not be kept is not shown; the cycle goes on to its click page.
     if (written) {

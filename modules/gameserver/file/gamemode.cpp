@@ -1,10 +1,10 @@
 #include "modules/gameserver/file/gamemode.h"
 
+#include "common/files/savefile.h"
 #include "modules/gameserver/file/cversion.h"
 #include "modules/gameserver/file/gamefileexception.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace FileProcess {
 
@@ -42,17 +42,15 @@ void GameMode::Read(MainHeader& header, HeaderList& list, std::vector<TimeObject
 bool GameMode::Write(
     const MainHeader& header, const HeaderList& list, const std::vector<TimeObject>& timeObjects)
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    PrepareStream(stream);
-    SaveFileInformation(stream, header, list, timeObjects);
-    if (stream.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        PrepareStream(stream);
+        SaveFileInformation(stream, header, list, timeObjects);
+        if (stream.status() != QDataStream::Ok)
+            return false;
     }
-    return file.commit();
+    return Common::SaveFile(m_fileName, bytes);
 }
 
 std::shared_ptr<CBaseVersion> GameMode::GetVersion(qint32 version, QDataStream& stream) const

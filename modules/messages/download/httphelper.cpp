@@ -143,12 +143,18 @@ void HttpHelper::OnFinished()
     if (m_done)
         return;
     if (m_file) {
-        m_file->write(reply->readAll());
-        bool written = true;
-        if (auto* save = dynamic_cast<QSaveFile*>(m_file.get()))
-            written = save->commit();
-        else
+        const QByteArray rest = reply->readAll();
+        // The commit does not see a write of its buffer that fails (a full disk): the buffer
+        // is written out and checked first.
+        bool written = m_file->write(rest) == rest.size() && m_file->flush();
+        if (auto* save = dynamic_cast<QSaveFile*>(m_file.get())) {
+            if (written)
+                written = save->commit();
+            else
+                save->cancelWriting();
+        } else {
             m_file->close();
+        }
         m_file.reset();
         if (!written) {
             Finish(true, QStringLiteral("The downloaded file could not be written"));

@@ -1,5 +1,6 @@
 #include "modules/messages/storage/messagestorage.h"
 
+#include "common/files/savefile.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/messages/policy/showmessagepolicy.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 #include <vector>
@@ -138,11 +138,12 @@ QFileInfo MessageStorage::SaveMsgImpl(MsgStoreMessage* message)
     }
     const QString path = MakePathForMessage(message);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(MessageFile::Encode(*message)) < 0 || !file.commit()) {
+    QString why;
+    if (!Common::SaveFile(path, MessageFile::Encode(*message), &why, false)
+        && Common::FirstSaveFailure(path, false)) {
         if (CModule* module = GetModule())
-            module->ShowLogInfo(LogTypeError, LogLevel5,
-                QStringLiteral("Message store: cannot write %1: %2").arg(path, file.errorString()));
+            module->ShowLogInfo(
+                LogTypeError, LogLevel5, QStringLiteral("Message store: cannot write %1: %2").arg(path, why));
     }
     return QFileInfo(path);
 }

@@ -1,11 +1,11 @@
 #include "modules/shell/desks/serialize.h"
 
 #include "api/folderrecords.h"
+#include "common/files/savefile.h"
 #include "framework/module/cmodule.h"
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "framework/xml/cxmlworkdata.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,30 +18,30 @@ namespace {
 const char kUserDesktop[] = "userdesktop.xml";
 const char kMainDesktop[] = "maindesktop.xml";
 
-// Whether a non-empty file is an XML document whose root element is `rootName`.
-bool HasRoot(const QByteArray& bytes, const QString& rootName)
+// Why a non-empty file is not a desk: an XML document whose root element is `rootName`,
+// nested no deeper than the readers take. Empty when it is one.
+QString WhyNotADesk(const QByteArray& bytes, const QString& rootName)
 {
     QXmlStreamReader reader(bytes);
     bool rootSeen = false;
+    int depth = 0;
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement && !rootSeen) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (++depth > Common::MaxXmlDepth)
+            return QStringLiteral("elements nested too deep");
+        if (!rootSeen) {
             if (reader.name() != rootName)
-                return false;
+                return QStringLiteral("not a desk");
             rootSeen = true;
         }
     }
-    return rootSeen && !reader.hasError();
-}
-
-// Moves the file to the first free "<file>.<stamp>[-n].bak"; the new name, or empty.
-QString SetAside(const QString& path)
-{
-    const QString base = path + QLatin1Char('.')
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QString target = base + QStringLiteral(".bak");
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = base + QStringLiteral("-%1.bak").arg(n);
-    return QFile::rename(path, target) ? target : QString();
+    if (reader.hasError())
+        return reader.errorString();
+    return rootSeen ? QString() : QStringLiteral("not a desk");
 }
 
 const char kCopyPrefix[] = "deskcopy.";
@@ -84,14 +84,21 @@ bool Serialize::Open(const QString& folder, const QString& rootName, const QStri
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     file.close();
+    const QString broken = bytes.trimmed().isEmpty() ? QString() : WhyNotADesk(bytes, rootName);
     if (mode == ReadWrite) {
-        if (!bytes.trimmed().isEmpty() && !HasRoot(bytes, rootName)) {
-            m_setAside = SetAside(path);
+        if (!broken.isEmpty()) {
+            m_setAside = Common::SetAsideFile(path, broken);
             if (m_setAside.isEmpty())
                 return false;
         }
         m_serializer = CCoreModuleWrapper().CoreSzStart(path);
     } else {
+        // A broken desk is read as an empty one; it is set aside when the desk is next saved.
+        if (!broken.isEmpty()) {
+            qCWarning(Common::lcFiles).noquote()
+                << QStringLiteral("cannot read %1 - %2 - its defaults are used").arg(path, broken);
+            bytes.clear();
+        }
         // The serializer reads a copy and writes the copy back on close; the file stays as it is.
         m_copy = std::make_unique<QTemporaryFile>(
             CopyFolder(folder) + QLatin1Char('/') + QLatin1String(kCopyPrefix) + QStringLiteral("XXXXXX"));

@@ -1,10 +1,10 @@
 #include "modules/transport/registry/nodecachefile.h"
+#include "common/files/savefile.h"
 #include "modules/transport/context/linkmodulestate.h"
 
 #include "modules/transport/registry/nodelist.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -105,9 +105,6 @@ std::vector<std::unique_ptr<nodeList>> NodeCacheFile::Read(const QString& path)
 
 bool NodeCacheFile::Write(const QString& path, const std::vector<const nodeList*>& nodes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray out = record(kHeaderTag, static_cast<int32_t>(nodes.size()));
     for (const nodeList* node : nodes) {
         QByteArray rec = record(kNodeTag, node->getCountDeepHist());
@@ -127,5 +124,5 @@ bool NodeCacheFile::Write(const QString& path, const std::vector<const nodeList*
             out.append(entry, PeriodSize);
         }
     }
-    return file.write(out) == out.size() && file.commit();
+    return Common::SaveFile(path, out);
 }

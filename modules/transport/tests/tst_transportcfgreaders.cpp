@@ -99,13 +99,21 @@ void tst_TransportCfgReaders::sameServers()
             QStringLiteral(ZQ_TEST_DATA_DIR "/fixtures/transportcfg/") + fixture + "/transport.cfg", path));
     }
 
-    // The core reads first, as it does when game mode ends; a missing file is created then.
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+
+    // The core reads first, as it does when game mode ends; every reader only reads.
     QCOMPARE(coreServers(path), expected);
-    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFile::exists(path), !fixture.isEmpty());
     QCOMPARE(linkServers(path), expected);
     QCOMPARE(proxyTestServers(path), proxyTest);
     QCOMPARE(coreServers(path), expected);
     QCOMPARE(linkServers(path), expected);
+    QCOMPARE(QFile::exists(path), !fixture.isEmpty());
+    QCOMPARE(bytes(), before);
 }
 
 QTEST_GUILESS_MAIN(tst_TransportCfgReaders)

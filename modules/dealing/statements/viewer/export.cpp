@@ -1,10 +1,10 @@
 #include "modules/dealing/statements/viewer/export.h"
 
+#include "common/files/savefile.h"
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace excel {
@@ -38,11 +38,7 @@ bool Export::GenerateReport(const QString& html)
 bool Export::SaveDataToFile(const QString& path, const QString& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return Common::SaveFile(path, text.toUtf8());
 }
 
 QString GenerateName(const QString& prefix, const QString& suffix)
