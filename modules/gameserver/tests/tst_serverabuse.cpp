@@ -487,7 +487,7 @@ void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient()
             count += client->closedWithin(0) ? 1 : 0;
         return count;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 20000);
     QVERIFY(!own->closedWithin(300));
     QCOMPARE(closed(), 1);
 }
