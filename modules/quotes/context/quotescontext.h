@@ -23,7 +23,8 @@ class HighlightManager;
 }
 namespace model {
 class FeedDigits;
-}
+class LinkStates;
+} // namespace model
 
 class QuotesContext
 {
@@ -60,6 +61,8 @@ public:
     virtual std::shared_ptr<TableGui::HighlightManager> GetHighlightManager() const = 0;
     // The quote feed's digits of each instrument, which the rows show.
     virtual model::FeedDigits& GetFeedDigits() = 0;
+    // Which instruments' price links are down.
+    virtual model::LinkStates& GetLinkStates() = 0;
 
 protected:
     QuotesContext() = default;

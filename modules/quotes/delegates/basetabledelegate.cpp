@@ -89,13 +89,26 @@ void BaseTableDelegate::DrawBackground(
     painter->fillRect(option.rect, m_background[index.row() > 0 ? index.row() % 2 : 0]);
 }
 
+bool BaseTableDelegate::IsLive(const QModelIndex& index)
+{
+    const QVariant live = index.data(model::TableModel::LiveRole);
+    return !live.isValid() || live.toBool();
+}
+
+QColor BaseTableDelegate::NotLiveColor()
+{
+    return QColor(QStringLiteral("#A0A0A0"));
+}
+
 void BaseTableDelegate::DrawQuote(QPainter* painter, const QStyleOptionViewItem&, const QVariant& text,
-    const QRect& rect, const QVariant& direction) const
+    const QRect& rect, const QVariant& direction, bool live) const
 {
     const QFont font = painter->font();
     const QPen pen = painter->pen();
     const QString name = direction.toString();
-    if (name == QLatin1String("UpDirection"))
+    if (!live)
+        painter->setPen(NotLiveColor());
+    else if (name == QLatin1String("UpDirection"))
         painter->setPen(m_settings.increaseForegroundColor());
     else if (name == QLatin1String("DownDirection"))
         painter->setPen(m_settings.decreaseForegroundColor());

@@ -34,8 +34,11 @@ public:
     void SetBackground(const QColor& even, const QColor& odd);
     void DrawBackground(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // A price whose link is down is drawn in the not-live colour, without its direction's colour.
     void DrawQuote(QPainter* painter, const QStyleOptionViewItem& option, const QVariant& text,
-        const QRect& rect, const QVariant& direction) const;
+        const QRect& rect, const QVariant& direction, bool live) const;
+    static bool IsLive(const QModelIndex& index);
+    static QColor NotLiveColor();
     void DrawQuoteDirection(QPainter* painter, const QVariant& direction, const QRect& rect) const;
     void DrawDescription(
         QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QRect rect) const;

@@ -75,7 +75,8 @@ void Level5TableDelegate::paint(
     case 8:
     case 9:
     case 10:
-        DrawQuote(painter, option, index.data(Qt::DisplayRole), TextRect(option.rect), QVariant());
+        DrawQuote(
+            painter, option, index.data(Qt::DisplayRole), TextRect(option.rect), QVariant(), IsLive(index));
         break;
     default:
         break;
@@ -93,7 +94,7 @@ void Level5TableDelegate::DrawSignalling(QPainter* painter, const QStyleOptionVi
         direction = index.data(arrowRole);
         DrawQuoteDirection(painter, direction, option.rect.adjusted(6, 2, 0, 0));
     }
-    DrawQuote(painter, option, index.data(Qt::DisplayRole), TextRect(option.rect), direction);
+    DrawQuote(painter, option, index.data(Qt::DisplayRole), TextRect(option.rect), direction, IsLive(index));
 }
 
 void Level5TableDelegate::DrawGrid(QPainter* painter, const QStyleOptionViewItem& option) const

@@ -70,7 +70,7 @@ void TableComponentDelegate::DrawWholeQuote(
     DrawQuoteDirection(
         painter, index.data(model::TableModel::MiddleDirectionRole), InCell(option.rect, m_quoteArrowRect));
     DrawQuote(painter, option, index.data(model::TableModel::MiddleRole),
-        InCell(option.rect, m_quoteTextRect), QVariant());
+        InCell(option.rect, m_quoteTextRect), QVariant(), IsLive(index));
 }
 
 void TableComponentDelegate::DrawQuoteBackground(

@@ -127,6 +127,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return row->highMiddleDirection();
     case HighBackgroundRole:
         return row->highMiddleBackgroundDirection();
+    case LiveRole:
+        return row->live();
     default:
         return QVariant();
     }

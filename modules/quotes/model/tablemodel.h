@@ -41,6 +41,8 @@ public:
         Prev2BackgroundRole,
         HighArrowRole,
         HighBackgroundRole,
+        // False while the row's price link is down.
+        LiveRole,
     };
 
     TableModel(Gui::FormSettingsTableModel& settings, QObject* parent);

@@ -2,6 +2,7 @@
 
 #include "api/coremessages.h"
 #include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "api/dealingmessages.h"
 #include "api/dealingpositionrecords.h"
 #include "api/dealingrecords.h"
@@ -202,6 +203,7 @@ void CQuotesModule::AppendToTables(int index, const std::shared_ptr<Common::Comm
 
 void CQuotesModule::RemoveFromTables(const std::shared_ptr<Common::CommonInstrument>& instrument)
 {
+    m_linkStates.Forget(instrument.get());
     const auto components = m_components;
     for (const Component& component : components)
         component->RemoveFromModelList(instrument.get());
@@ -237,6 +239,7 @@ MessageTable CQuotesModule::BuildMessages()
         { ZQ_WINDOW_COMPONENT_TAKE_FOCUS, [this](P1 p1, P2) { return TakeFocus(p1); } },
         { ZQ_WINDOW_COMPONENT_SHOW, [this](P1 p1, P2) { return Show(p1); } },
         MessageTable::On(ZQ_WINDOW_COMPONENT_GET_UNAME, this, &CQuotesModule::GetUName),
+        { CORE_DPA_CHANGE_CONNECT, [this](P1 p1, P2 p2) { return OnLinkState(p1, p2); } },
         { ZQTR_LIST_INSTRUMENT_CHANGED,
             [this](P1, P2) {
                 m_feedDigits.Invalidate();
@@ -249,6 +252,23 @@ MessageTable CQuotesModule::BuildMessages()
         return 1;
     });
     return table;
+}
+
+// The link tells each instrument's subscription whether its quotes run (0) or stopped.
+int CQuotesModule::OnLinkState(ZQ_WPARAM p1, ZQ_LPARAM p2)
+{
+    const auto* state = reinterpret_cast<const coreStateConnect*>(p2);
+    auto storage = GetProvider<Common::InstrumentsStorage>();
+    if (!state || !storage)
+        return 1;
+    const auto* object = reinterpret_cast<const void*>(p1);
+    for (const auto& instrument : storage->GetInstruments()) {
+        if (instrument.get() == object) {
+            m_linkStates.Set(instrument.get(), state->state == 0);
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int CQuotesModule::LoadRequest(ZQ_WPARAM p1, ZQ_LPARAM p2, bool save)

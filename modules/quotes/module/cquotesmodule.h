@@ -6,6 +6,7 @@
 #include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/module/quotestranslations.h"
 #include "modules/quotes/rows/feeddigits.h"
+#include "modules/quotes/rows/linkstates.h"
 
 #include <QPointer>
 #include <QString>
@@ -82,6 +83,7 @@ public:
     }
 
     model::FeedDigits& GetFeedDigits() override { return m_feedDigits; }
+    model::LinkStates& GetLinkStates() override { return m_linkStates; }
 
     const std::vector<Component>& GetComponents() const { return m_components; }
     const std::vector<Account>& GetAccounts() const { return m_accounts; }
@@ -110,6 +112,7 @@ private:
     int OnHighlight(const ZQEvent& event);
     int OnLogin(const ZQEvent& event);
     int OnLogout(const ZQEvent& event);
+    int OnLinkState(ZQ_WPARAM p1, ZQ_LPARAM p2);
 
     std::vector<Component> m_components;
     std::vector<Account> m_accounts;
@@ -124,6 +127,7 @@ private:
     void* m_highlightEvent = nullptr;
     std::shared_ptr<TableGui::HighlightManager> m_highlightManager;
     model::FeedDigits m_feedDigits;
+    model::LinkStates m_linkStates;
     bool m_listSubscribed = false;
     MessageTable m_messages;
 };

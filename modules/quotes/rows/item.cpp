@@ -10,6 +10,7 @@
 #include "modules/quotes/context/accountitem.h"
 #include "modules/quotes/context/quotescontext.h"
 #include "modules/quotes/rows/feeddigits.h"
+#include "modules/quotes/rows/linkstates.h"
 
 #include <QGraphicsView>
 #include <QMenu>
@@ -62,8 +63,10 @@ Item::Item(const Common::CommonInstrument* instrument, QWidget* parent)
     m_timer.setParent(this);
     m_timer.setInterval(kHighlightMs);
     m_timer.setSingleShot(true);
-    if (QuotesContext* quotes = Quotes())
+    if (QuotesContext* quotes = Quotes()) {
         connect(&quotes->GetFeedDigits(), &FeedDigits::Changed, this, &Item::OnDigitsChanged);
+        connect(&quotes->GetLinkStates(), &LinkStates::Changed, this, &Item::OnLinkChanged);
+    }
     ReplaceInstrument(instrument);
 }
 
@@ -187,6 +190,12 @@ void Item::OnDigitsChanged()
         cell->SetQuoteReceived(cell->IsQuoteReceived());
 }
 
+void Item::OnLinkChanged(const Common::CommonInstrument* instrument)
+{
+    if (instrument == m_instrument)
+        emit dataChanged();
+}
+
 QString Item::ValueText(double value) const
 {
     return Common::MoneySystemString(value, m_digits, Common::MoneyString::WholeNumber).toUngroupedString();
@@ -234,6 +243,12 @@ bool Item::logined() const
     return module && module->ActiveAccount();
 }
 
+bool Item::live() const
+{
+    QuotesContext* module = Quotes();
+    return !module || module->GetLinkStates().IsLive(m_instrument);
+}
+
 bool Item::isPositionExists() const
 {
     QuotesContext* module = Quotes();
@@ -264,6 +279,9 @@ void Item::SendPosition(unsigned message, bool close) const
     accounts::Item* account = module ? module->ActiveAccount() : nullptr;
     ZQ_SEND_MESSAGE send = module ? module->GetSendFunction() : nullptr;
     zqdChangePos record;
+    // A deal on a price whose link is down would be done at a price that no longer holds.
+    if (message == ZQDEALING_SET_POSITION && !live())
+        return;
     if (!account || !send || !CreateChangePosition(record, close))
         return;
     send(account->GetDealing(), message, reinterpret_cast<ZQ_WPARAM>(&record), 0);
@@ -306,12 +324,13 @@ void Item::ItemContextMenuClicked(int x, int y)
     QMenu menu(window);
     const bool position = isPositionExists();
     const bool enabled = !module->IsDealingBusy();
+    const bool deal = enabled && live();
     if (!(position && module->IsSimpleDeal()))
-        menu.addAction(module->tr("ta0006"), this, &Item::MakeDeal)->setEnabled(enabled);
+        menu.addAction(module->tr("ta0006"), this, &Item::MakeDeal)->setEnabled(deal);
     if (position) {
         if (!module->IsSimpleChange())
             menu.addAction(module->tr("ta0009"), this, &Item::ChangeDeal)->setEnabled(enabled);
-        menu.addAction(module->tr("ta0007"), this, &Item::CloseDeal)->setEnabled(enabled);
+        menu.addAction(module->tr("ta0007"), this, &Item::CloseDeal)->setEnabled(deal);
     }
     const QPoint point(x, y);
     auto* graphics = qobject_cast<QGraphicsView*>(m_view.data());

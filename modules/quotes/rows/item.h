@@ -74,6 +74,8 @@ public:
 
     // The module has a working dealing account.
     bool logined() const;
+    // False while the instrument's price link is down: the price is an old one and no deal is offered.
+    bool live() const;
     bool isPositionExists() const;
     // False without an active account; the record is filled from zero.
     bool CreateChangePosition(zqdChangePos& record, bool close) const;
@@ -92,6 +94,7 @@ public slots:
     void OnQuoteChanged();
     // The feed's digits of the instrument changed: every value is written again with them.
     void OnDigitsChanged();
+    void OnLinkChanged(const Common::CommonInstrument* instrument);
 
 signals:
     void dataChanged();

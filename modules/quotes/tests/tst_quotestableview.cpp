@@ -1,7 +1,10 @@
 // The quotes table view as the host makes it: its looks by level, pinned columns, menu,
 // selection, desktop node, tool bar and instrument list window.
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "api/windowcomponentmessages.h"
 #include "gui/combo/contextmenu.h"
+#include "modules/quotes/delegates/basetabledelegate.h"
 #include "modules/quotes/delegates/level5tabledelegate.h"
 #include "modules/quotes/delegates/tablecomponentdelegate.h"
 #include "modules/quotes/editors/quotestablecombobox.h"
@@ -251,6 +254,61 @@ private slots:
             QCOMPARE(QByteArray(it->as<zqdChangePos>().instrument), QByteArray("USDJPY"));
     }
 
+    // The link tells an instrument's subscription its quotes stopped: the row's price is drawn
+    // greyed and no deal is offered on it, by the menu or a double click; its limits can still be
+    // changed. When the quotes run again the row is as before; the other rows never change.
+    void rowOfALinkThatIsDownIsNotLive()
+    {
+        Fixture::SetLevel(5);
+        Fill(2);
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        auto* instrument = const_cast<Common::CommonInstrument*>(
+            Store()->GetInstrumentByIdentifier(QString::fromLatin1(kNames[1])).get());
+        zqtrUpdateQuote quote;
+        std::memset(static_cast<void*>(&quote), 0, sizeof quote);
+        quote.candle.time = 5000;
+        quote.candle.close = 151.5;
+        quote.key = instrument->GetInstrumentName();
+        instrument->SetQuote(&quote);
+        m_fixture.position = true;
+        // The selected row has a picture of its own under its texts.
+        m_table->setSelectedItem(0);
+        QTRY_COMPARE(Look(1), Live);
+        const QStringList all { QStringLiteral("ta0006"), QStringLiteral("ta0009"),
+            QStringLiteral("ta0007") };
+        QCOMPARE(EnabledEntries(1), all);
+
+        coreStateConnect state {};
+        state.state = 1;
+        QCOMPARE(Send(CORE_DPA_CHANGE_CONNECT, P(instrument), reinterpret_cast<ZQ_LPARAM>(&state)), 0);
+        QTRY_COMPARE(Look(1), Greyed);
+        QCOMPARE(m_table->model()->index(0, 1).data(model::TableModel::LiveRole).toBool(), true);
+        QCOMPARE(m_table->model()->index(1, 1).data(model::TableModel::LiveRole).toBool(), false);
+        QCOMPARE(EnabledEntries(0), all);
+        QCOMPARE(EnabledEntries(1), QStringList { QStringLiteral("ta0009") });
+        m_fixture.Core().clear();
+        for (QAction* action : m_table->Menu()->Menu()->actions())
+            action->trigger();
+        m_table->Menu()->Menu()->hide();
+        QCOMPARE(m_fixture.Core().count(ZQDEALING_SHOW_CHANGE_POSITION_WINDOW), 1);
+        const QRect cell = m_table->visualRect(m_table->model()->index(1, 1));
+        QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_fixture.Core().count(ZQDEALING_SET_POSITION), 0);
+
+        // A notice for an object that is no instrument of the table changes nothing.
+        int stranger = 0;
+        QCOMPARE(Send(CORE_DPA_CHANGE_CONNECT, P(&stranger), reinterpret_cast<ZQ_LPARAM>(&state)), 1);
+        QCOMPARE(Send(CORE_DPA_CHANGE_CONNECT, P(instrument), 0), 1);
+
+        state.state = 0;
+        QCOMPARE(Send(CORE_DPA_CHANGE_CONNECT, P(instrument), reinterpret_cast<ZQ_LPARAM>(&state)), 0);
+        QTRY_COMPARE(Look(1), Live);
+        QCOMPARE(EnabledEntries(1), all);
+        m_fixture.Core().clear();
+        QTest::mouseDClick(m_table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_fixture.Core().count(ZQDEALING_SET_POSITION), 1);
+    }
+
     void rightClickOpensTheMenuExceptOnTheEmptyRow()
     {
         Fill(2);
@@ -495,6 +553,36 @@ private:
         for (int row = 0; row < m_table->Model()->ItemCount(); ++row)
             names << m_table->Model()->item(row)->Instrument()->GetIdentifier();
         return names;
+    }
+    enum RowLook { Live, Greyed, Unknown };
+    // How the row's Mid price is drawn on the screen: in the table's dark font colour, or greyed
+    // (its darkest pixels the not-live grey, the text's smoothing lighter; the grid lighter still).
+    RowLook Look(int row) const
+    {
+        const QRect cell = m_table->visualRect(m_table->model()->index(row, 1));
+        const QImage image = m_table->viewport()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+        const int notLive = qRed(QuotesModule::BaseTableDelegate::NotLiveColor().rgb());
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                    darkest = std::min(darkest, qRed(pixel));
+            }
+        if (darkest < notLive - 0x20)
+            return Live;
+        return darkest <= notLive + 0x08 ? Greyed : Unknown;
+    }
+    // The entries a right click on the row offers enabled; the menu stays open.
+    QStringList EnabledEntries(int row)
+    {
+        m_table->Menu()->Menu()->hide();
+        RightClick(row);
+        QStringList texts;
+        for (QAction* action : m_table->Menu()->Menu()->actions())
+            if (action->isEnabled())
+                texts << action->text();
+        return texts;
     }
     // The number of entries of the menu a right click on the row shows.
     int RightClick(int row)

@@ -386,16 +386,18 @@ void Table::UpdateContextMenu(int row)
     if (!module || !target || !module->GetMainWindow())
         return;
     const bool enabled = !module->IsDealingBusy();
+    // No deal at a price whose link is down; its limits can still be changed.
+    const bool deal = enabled && target->live();
     const bool position = target->isPositionExists();
     if (!(position && module->IsSimpleDeal()))
         AddContextMenuItem(
-            module->tr("ta0006"), [this, row] { m_model->MakeDealItem(row); }, enabled);
+            module->tr("ta0006"), [this, row] { m_model->MakeDealItem(row); }, deal);
     if (position && !module->IsSimpleChange())
         AddContextMenuItem(
             module->tr("ta0009"), [this, row] { m_model->ChangeDealItem(row); }, enabled);
     if (position)
         AddContextMenuItem(
-            module->tr("ta0007"), [this, row] { m_model->CloseDealItem(row); }, enabled);
+            module->tr("ta0007"), [this, row] { m_model->CloseDealItem(row); }, deal);
     m_contextMenu->AdjustSize();
 }
 
