@@ -3,8 +3,11 @@
 // A temporary bundle (bin/terminal, PlugIns/, Resources/) for running the real terminal
 // with chosen modules, as a test helper.
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -135,6 +138,25 @@ public:
     }
     QString userData() const { return m_dir.path() + QStringLiteral("/home/.local/share/Solvane"); }
     QString resources() const { return m_dir.path() + QStringLiteral("/Resources"); }
+    // The SHA-256 of every file of the program folders (bin/, PlugIns/, Resources/) by its path
+    // in the bundle.
+    QMap<QString, QByteArray> programHashes() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const char* folder : { "bin", "PlugIns", "Resources" }) {
+            QDirIterator it(m_dir.path() + QLatin1Char('/') + QLatin1String(folder),
+                QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile file(path);
+                QCryptographicHash hash(QCryptographicHash::Sha256);
+                if (file.open(QIODevice::ReadOnly))
+                    hash.addData(&file);
+                files.insert(QDir(m_dir.path()).relativeFilePath(path), hash.result().toHex());
+            }
+        }
+        return files;
+    }
 
     // The "NameFile" values of the default configuration file, in file order.
     QStringList configuredModules() const

@@ -4,6 +4,11 @@
 #include "modules/dealing/protocol/cidsstreampacket.h"
 #include "modules/dealing/protocol/idsnotetype.h"
 
+#include "common/settings/csettings.h"
+
+#include <cmath>
+#include <limits>
+
 namespace Ids {
 
 namespace {
@@ -20,12 +25,21 @@ bool IsText(const unsigned char* text, int size, int least)
 {
     int length = 0;
     while (length < size && text[length] != 0) {
-        const unsigned char c = text[length];
-        if (c < 0x20 || c == 0x7f)
+        if (!IsNameCharacter(text[length]))
             return false;
         ++length;
     }
     return length >= least;
+}
+
+bool IsText(const QString& text, int least)
+{
+    if (text.size() < least)
+        return false;
+    for (const QChar c : text)
+        if (!IsNameCharacter(c.unicode()))
+            return false;
+    return true;
 }
 
 QString InstrumentsFault(const unsigned char* body, int length)
@@ -63,7 +77,76 @@ QString LeverageFault(const unsigned char* body, int length)
     return QString();
 }
 
+// An XML record's number: absent, or a whole number within [least, most].
+bool IsWhole(const Common::CSettings& record, const char* name, qlonglong least, qlonglong most)
+{
+    const QString attribute = QLatin1String(name);
+    if (!record.IsAttribute(attribute))
+        return true;
+    bool ok = false;
+    const qlonglong value = record.GetAttribute(attribute).toLongLong(&ok, 10);
+    return ok && value >= least && value <= most;
+}
+
+bool IsFinite(const Common::CSettings& record, const char* name)
+{
+    const QString attribute = QLatin1String(name);
+    if (!record.IsAttribute(attribute))
+        return true;
+    bool ok = false;
+    const double value = record.GetAttribute(attribute).toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+QString RecordFault(const Common::CSettings& record)
+{
+    if (!IsText(record.GetAttribute(QStringLiteral("Id")), 1))
+        return QStringLiteral("the name is not text");
+    for (const char* name : { "CrossQuote", "BaseVal", "QuoteVal" })
+        if (!IsText(record.GetAttribute(QLatin1String(name)), 0))
+            return QStringLiteral("a currency name is not text");
+    for (const char* name : { "Alias", "Units" })
+        if (!IsText(record.GetAttribute(QLatin1String(name)), 0))
+            return QStringLiteral("%1 is not text").arg(QLatin1String(name));
+    // The fields the binary record carries: a 16-bit divider, one-byte id and flags.
+    struct Range
+    {
+        const char* name;
+        qlonglong least;
+        qlonglong most;
+    };
+    constexpr qlonglong kLotMin = std::numeric_limits<qlonglong>::min();
+    constexpr qlonglong kLotMax = std::numeric_limits<qlonglong>::max();
+    static const Range ranges[] = { { "Divider", 0, 0xffff }, { "Reverse", 0, 0xff }, { "InstrId", 0, 0xff },
+        { "UseLeverage", 0, 0xff }, { "MinLot", kLotMin, kLotMax }, { "MaxLot", kLotMin, kLotMax },
+        { "MaxLotDeal", kLotMin, kLotMax }, { "StepLot", kLotMin, kLotMax } };
+    for (const Range& range : ranges)
+        if (!IsWhole(record, range.name, range.least, range.most))
+            return QStringLiteral("%1 \"%2\" out of range")
+                .arg(QLatin1String(range.name), record.GetAttribute(QLatin1String(range.name)).left(32));
+    for (const char* name : { "Commiss", "MinLimitPL" })
+        if (!IsFinite(record, name))
+            return QStringLiteral("%1 \"%2\" is not a number")
+                .arg(QLatin1String(name), record.GetAttribute(QLatin1String(name)).left(32));
+    return QString();
+}
+
 } // namespace
+
+QString InstrumentListFault(const Common::CSettings& message)
+{
+    const Common::CSettings list = message.GetChild(QStringLiteral("InstrList"));
+    if (list.IsDummy())
+        return QString();
+    int index = 0;
+    for (Common::CSettings item = list.GetChild(QStringLiteral("InstrItem")); !item.IsDummy();
+         item = item.GetNextSibling(QStringLiteral("InstrItem")), ++index) {
+        const QString fault = RecordFault(item);
+        if (!fault.isEmpty())
+            return QStringLiteral("instrument %1: %2").arg(index).arg(fault);
+    }
+    return QString();
+}
 
 QString FrameFault(int type, const char* body, int length)
 {

@@ -193,7 +193,9 @@ void tst_LoginRun::refusedLoginShowsTheError()
 
 // A competition account (W and K) logs in against the local dealing server: once its
 // initialisation completes the desk asks the core once for competition mode, and the link module
-// follows to the competition servers of "transport.cfg", a listener here.
+// follows to the competition servers that the bundle's Resources/etc/transport.cfg (the servers'
+// file users edit) names: a listener here. The switch and the logout leave every byte of the
+// program folders as it was: no node is saved into the bundle.
 void tst_LoginRun::competitionLoginSwitchesTheLinks()
 {
     const quint16 data = ZqTest::FreePort();
@@ -225,6 +227,12 @@ void tst_LoginRun::competitionLoginSwitchesTheLinks()
         file.open(QIODevice::WriteOnly);
     });
     QVERIFY(PrepareBundle(bundle, data, dealer, data, dealer, competition.serverPort()));
+    QFile servers(bundle.resources() + QStringLiteral("/etc/transport.cfg"));
+    QVERIFY(servers.open(QIODevice::ReadOnly));
+    const QByteArray serversText = servers.readAll();
+    servers.close();
+    QVERIFY(serversText.contains(QStringLiteral("Port=\"%1\"").arg(competition.serverPort()).toUtf8()));
+    const QMap<QString, QByteArray> before = bundle.programHashes();
     QProcessEnvironment env = Environment(bundle, QStringLiteral("WK4711"), QStringLiteral("pw7secret"));
     env.insert(QStringLiteral("ZQ_PROBE_WAIT_FILE"), linked);
     const ZqTest::GameRun run = RunServed(bundle, env);
@@ -238,6 +246,17 @@ void tst_LoginRun::competitionLoginSwitchesTheLinks()
     QVERIFY2(connections > 0, qPrintable(run.log));
     QVERIFY2(run.cleanExit, qPrintable(run.log));
     QVERIFY2(Sanitized(run), qPrintable(run.log));
+    const QMap<QString, QByteArray> after = bundle.programHashes();
+    QStringList changed;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()))
+            changed << it.key();
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    QVERIFY(servers.open(QIODevice::ReadOnly));
+    QCOMPARE(servers.readAll(), serversText);
 }
 
 QTEST_GUILESS_MAIN(tst_LoginRun)

@@ -24,6 +24,7 @@
 #include "modules/dealing/protocol/clistchangeposnlf.h"
 #include "modules/dealing/protocol/clistprice.h"
 #include "modules/dealing/protocol/cpositionnlf.h"
+#include "modules/dealing/protocol/framecheck.h"
 #include "modules/dealing/protocol/idsnotetype.h"
 #include "modules/dealing/protocol/idsvantorexception.h"
 #include "modules/dealing/protocol/typelanguage.h"
@@ -1133,8 +1134,16 @@ void CIdsObject::ProcessXmlReportReply(XmlMessage& message, const CIdsStreamPack
     }
 }
 
+// A list whose records are not what an instrument holds is logged and builds nothing; the
+// instruments stay as they were.
 void CIdsObject::ProcessXmlInstruments(XmlMessage& message, const CIdsStreamPacket&, TypeConnect link)
 {
+    const QString fault = Ids::InstrumentListFault(message->GetParsedXml());
+    if (!fault.isEmpty()) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel4,
+            QStringLiteral("Ids: the XML instrument list was refused: %1").arg(fault));
+        return;
+    }
     ProcessInstrumentsPacket(nullptr, message.get(), link);
 }
 

@@ -1,3 +1,4 @@
+#include "api/coremessages.h"
 #include "api/corerecords.h"
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
@@ -8,10 +9,12 @@
 #include "framework/wrappers/ccoremodulewrapper.h"
 #include "modules/dealing/core/instruments/item.h"
 #include "modules/dealing/core/instruments/list.h"
+#include "modules/dealing/session/object/cidsobject.h"
 #include "modules/dealing/session/subscriptions/cinstrumentsubscriber.h"
 #include "modules/dealing/session/subscriptions/coredealingnotifier.h"
 #include "modules/dealing/session/subscriptions/idsinstrumentsubscriber.h"
 #include "modules/dealing/session/subscriptions/tradetable.h"
+#include "modules/dealing/session/tests/sessiontestkit.h"
 #include "modules/transport/api/linkrecords.h"
 #include "testsupport/fakecore.h"
 #include "testsupport/testmetadata.h"
@@ -20,6 +23,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 // The dealing module as far as quotes go: the transport's 4022 reaches the item it names.
@@ -69,6 +73,45 @@ zqdSubscribePlEvent Request(void* interface, void* object, const char* instrumen
     return request;
 }
 
+// One last chunk of an 8-bit XML message that answers no request.
+QByteArray XmlChunk(int subNote, const QByteArray& text)
+{
+    QByteArray head(15, 0);
+    qToLittleEndian<qint32>(-1, head.data());
+    qToLittleEndian<qint32>(subNote, head.data() + 8);
+    head[12] = 1;
+    qToLittleEndian<quint16>(quint16(text.size()), head.data() + 13);
+    return head + text;
+}
+
+// An "InstrItem" with every attribute the local dealing server writes; `change` replaces or adds
+// attributes (a value "-" removes one).
+QByteArray XmlInstrument(int id, const QByteArray& base, const QByteArray& quote,
+    const QList<QPair<QByteArray, QByteArray>>& change = {})
+{
+    QList<QPair<QByteArray, QByteArray>> attributes { { "Id", base + quote }, { "CrossQuote", "" },
+        { "Divider", "10000" }, { "Reverse", "0" }, { "InstrId", QByteArray::number(id) },
+        { "BaseVal", base }, { "QuoteVal", quote }, { "Alias", base + "/" + quote }, { "Units", "" },
+        { "MinLot", "1000" }, { "MaxLot", "1000000" }, { "MaxLotDeal", "1000000" }, { "StepLot", "1000" },
+        { "Commiss", "0" }, { "MinLimitPL", "0.0005" }, { "Lot", "100000" }, { "UseLeverage", "1" } };
+    for (const auto& replaced : change) {
+        attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
+                             [&](const auto& kept) { return kept.first == replaced.first; }),
+            attributes.end());
+        if (replaced.second != "-")
+            attributes.append(replaced);
+    }
+    QByteArray out = "<InstrItem";
+    for (const auto& attribute : attributes)
+        out += " " + attribute.first + "=\"" + attribute.second + "\"";
+    return out + "/>";
+}
+
+QByteArray XmlInstrumentList(const QByteArray& items)
+{
+    return XmlChunk(22, "<File><InstrList>" + items + "</InstrList></File>");
+}
+
 struct Received
 {
     QByteArray record;
@@ -91,6 +134,8 @@ private slots:
     void descriptionFromTransport();
     void profitReachesSubscribersInOrder();
     void tradeTableNotifies();
+    void hostileXmlListBuildsNothing_data();
+    void hostileXmlListBuildsNothing();
 
 private:
     ZqTest::FakeCore m_core;
@@ -112,6 +157,10 @@ void tst_SessionSubscriptions::initTestCase()
     for (unsigned message : { ZQTR_ADD_SUBSCRIBE_INSTRUMENT, ZQTR_DEL_SUBSCRIBE_INSTRUMENT })
         m_core.copyRecord(
             message, [message](ZQ_WPARAM p1, ZQ_LPARAM p2) { return SubscriptionBytes(message, p1, p2); });
+    m_core.copyRecord(CORE_OUT_TO_LOGFILE, [](ZQ_WPARAM p1, ZQ_LPARAM) {
+        const auto* line = reinterpret_cast<const coreLogMessage*>(p1);
+        return line && line->text ? QByteArray(line->text) : QByteArray();
+    });
 }
 
 void tst_SessionSubscriptions::itemsSubscribeAndQuotesArrive()
@@ -298,3 +347,73 @@ void tst_SessionSubscriptions::tradeTableNotifies()
 
 QTEST_MAIN(tst_SessionSubscriptions)
 #include "tst_sessionsubscriptions.moc"
+
+void tst_SessionSubscriptions::hostileXmlListBuildsNothing_data()
+{
+    typedef QList<QPair<QByteArray, QByteArray>> Change;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("tab in the name") << Change { { "Id", "GBP&#9;USD" } }
+                                     << "instrument 1: the name is not text";
+    QTest::newRow("empty name") << Change { { "Id", "" } } << "instrument 1: the name is not text";
+    QTest::newRow("no name") << Change { { "Id", "-" } } << "instrument 1: the name is not text";
+    QTest::newRow("delete in the cross quote")
+        << Change { { "CrossQuote", "G\x7fP" } } << "instrument 1: a currency name is not text";
+    QTest::newRow("line break in the base currency")
+        << Change { { "BaseVal", "GB&#10;" } } << "instrument 1: a currency name is not text";
+    QTest::newRow("carriage return in the alias")
+        << Change { { "Alias", "GBP&#13;USD" } } << "instrument 1: Alias is not text";
+    QTest::newRow("divider past 16 bits")
+        << Change { { "Divider", "70000" } } << "Divider \"70000\" out of range";
+    QTest::newRow("divider not a number")
+        << Change { { "Divider", "1e4" } } << "Divider \"1e4\" out of range";
+    QTest::newRow("negative id") << Change { { "InstrId", "-1" } } << "InstrId \"-1\" out of range";
+    QTest::newRow("id past a byte") << Change { { "InstrId", "300" } } << "InstrId \"300\" out of range";
+    QTest::newRow("reverse past a byte") << Change { { "Reverse", "256" } } << "Reverse \"256\" out of range";
+    QTest::newRow("lot not a number") << Change { { "MinLot", "many" } } << "MinLot \"many\" out of range";
+    QTest::newRow("commission not a number")
+        << Change { { "Commiss", "nan" } } << "Commiss \"nan\" is not a number";
+}
+
+// An XML instrument list with one record that is not what an instrument holds changes nothing:
+// the session keeps the instruments it had, no quote is subscribed or dropped, and one log line
+// says why.
+void tst_SessionSubscriptions::hostileXmlListBuildsNothing()
+{
+    typedef QList<QPair<QByteArray, QByteArray>> Change;
+    QFETCH(Change, change);
+    QFETCH(QString, fault);
+    CIdsObject session(nullptr, nullptr);
+    auto feed = [&session](const QByteArray& chunk) {
+        CIdsStreamPacket packet = SessionTest::Received(216, chunk);
+        session.ReciveIDSMessage(packet, DataConnect);
+    };
+    m_core.clear();
+    feed(XmlInstrumentList(XmlInstrument(1, "EUR", "USD") + XmlInstrument(2, "USD", "JPY")));
+    QCOMPARE(session.GetInstruments().Size(), 2);
+    QCOMPARE(int(m_core.take(ZQTR_ADD_SUBSCRIBE_INSTRUMENT).size()), 2);
+
+    m_core.clear();
+    feed(XmlInstrumentList(XmlInstrument(1, "EUR", "USD") + XmlInstrument(3, "GBP", "USD", change)
+        + XmlInstrument(4, "EUR", "JPY")));
+    QStringList names;
+    for (const auto& item : session.GetInstruments().GetItems())
+        names << item->GetIdentifier();
+    names.sort();
+    QCOMPARE(names, (QStringList { QStringLiteral("EURUSD"), QStringLiteral("USDJPY") }));
+    QCOMPARE(m_core.count(ZQTR_ADD_SUBSCRIBE_INSTRUMENT), 0);
+    QCOMPARE(m_core.count(ZQTR_DEL_SUBSCRIBE_INSTRUMENT), 0);
+    QStringList refused;
+    for (const auto& line : m_core.take(CORE_OUT_TO_LOGFILE))
+        if (line.record.contains("refused"))
+            refused << QString::fromLatin1(line.record);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused[0].contains(QStringLiteral("instrument list was refused")), qPrintable(refused[0]));
+    QVERIFY2(refused[0].contains(fault), qPrintable(refused[0]));
+
+    // The same list with the record whole is taken.
+    feed(XmlInstrumentList(
+        XmlInstrument(1, "EUR", "USD") + XmlInstrument(3, "GBP", "USD") + XmlInstrument(4, "EUR", "JPY")));
+    QCOMPARE(session.GetInstruments().Size(), 3);
+    QVERIFY(session.getInstrumentForId(3));
+}
