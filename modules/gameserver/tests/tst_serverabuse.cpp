@@ -480,13 +480,16 @@ void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient()
     LineClient early;
     QVERIFY(early.connectTo(port(news)));
     QCOMPARE(early.line(), QByteArray("BAD"));
-    QVERIFY(servedWithin(news, 20000));
     const auto closed = [&silent] {
         int count = 0;
         for (auto& client : silent)
             count += client->closedWithin(0) ? 1 : 0;
         return count;
     };
+    // A session may also be served in the place of an earlier try whose close the server had
+    // not seen yet: new clients come until one has to take a silent member's place.
+    for (QDeadlineTimer deadline(60000); closed() == 0 && !deadline.hasExpired();)
+        QVERIFY(servedWithin(news, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 20000);
     QVERIFY(!own->closedWithin(300));
     QCOMPARE(closed(), 1);
