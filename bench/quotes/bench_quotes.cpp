@@ -107,6 +107,21 @@ double ResidentBytes()
     return 0;
 }
 
+// The anchor's rows, the instrument's name and "n/a" in every other column, shown in a tree view.
+void ShowAnchor(QStandardItemModel& model, QTreeView& view, const std::vector<QByteArray>& names, QSize size)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        model.setItem(row, 0, new QStandardItem(QString::fromLatin1(names[size_t(row)])));
+        for (int column = 1; column < model.columnCount(); ++column)
+            model.setItem(row, column, new QStandardItem(QStringLiteral("n/a")));
+    }
+    view.setRootIsDecorated(false);
+    view.setModel(&model);
+    view.resize(size);
+    view.show();
+    QCoreApplication::processEvents();
+}
+
 double Seconds(const QElapsedTimer& clock)
 {
     return double(clock.nsecsElapsed()) * 1e-9;
@@ -172,17 +187,8 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         QStandardItemModel plain(g_instruments, kColumns);
-        for (int row = 0; row < g_instruments; ++row) {
-            plain.setItem(row, 0, new QStandardItem(QString::fromLatin1(names[size_t(row)])));
-            for (int column = 1; column < kColumns; ++column)
-                plain.setItem(row, column, new QStandardItem(QStringLiteral("n/a")));
-        }
         QTreeView plainView;
-        plainView.setRootIsDecorated(false);
-        plainView.setModel(&plain);
-        plainView.resize(1000, 2200);
-        plainView.show();
-        QCoreApplication::processEvents();
+        ShowAnchor(plain, plainView, names, QSize(1000, 2200));
         const double anchorSeconds = Seconds(clock);
         const double anchorBytes = ResidentBytes() - before;
 
@@ -289,17 +295,8 @@ int main(int argc, char** argv)
         }
     }
     QStandardItemModel model(g_instruments, kColumns);
-    for (int row = 0; row < g_instruments; ++row) {
-        model.setItem(row, 0, new QStandardItem(QString::fromLatin1(names[size_t(row)])));
-        for (int column = 1; column < kColumns; ++column)
-            model.setItem(row, column, new QStandardItem(QStringLiteral("n/a")));
-    }
     QTreeView view;
-    view.setRootIsDecorated(false);
-    view.setModel(&model);
-    view.resize(host.size());
-    view.show();
-    QCoreApplication::processEvents();
+    ShowAnchor(model, view, names, host.size());
     size_t at = 0;
     const double anchor = Run(quotes, [&](const Quote& quote) {
         const std::vector<QString>& row = texts[at++];

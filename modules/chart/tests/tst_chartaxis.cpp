@@ -169,7 +169,8 @@ private:
     void SetGameMode(bool on);
     QList<QByteArray> Milestones();
     // Paints the strip of a chart that shows `shown` slots from slot 0 across 1,800 pixels.
-    std::vector<RecordingEngine::Text> Strip(CRGraphWidget* chart, int shown, int* middle);
+    std::vector<RecordingEngine::Text> Strip(
+        CRGraphWidget* chart, int shown, int* middle, int* lines = nullptr);
 
     ChartFixture m_chart;
     QWidget m_host;
@@ -855,7 +856,8 @@ void tst_ChartAxis::autoscrollButtonToggles()
     ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other.data()));
 }
 
-std::vector<RecordingEngine::Text> tst_ChartAxis::Strip(CRGraphWidget* chart, int shown, int* middle)
+std::vector<RecordingEngine::Text> tst_ChartAxis::Strip(
+    CRGraphWidget* chart, int shown, int* middle, int* lines)
 {
     chart->resize(1920, 400);
     chart->UpdatePrimitivePositions();
@@ -872,6 +874,8 @@ std::vector<RecordingEngine::Text> tst_ChartAxis::Strip(CRGraphWidget* chart, in
     }
     const QRect strip = chart->GetTimeScale()->GetRect();
     *middle = strip.bottom() + 1 - (strip.bottom() + 1 - strip.top()) / 2;
+    if (lines)
+        *lines = device.engine.lines;
     return device.engine.texts;
 }
 
@@ -953,23 +957,13 @@ void tst_ChartAxis::timeStripPastThe32BitEnd()
     const int bars = 200000;
     item->SetRun(bars, Utc(2017, 3, 1), 3600);
     AddLine(chart, item);
-    chart->resize(1920, 400);
-    chart->UpdatePrimitivePositions();
+    int middle = 0;
+    int lines = 0;
+    const std::vector<RecordingEngine::Text> texts = Strip(chart, bars, &middle, &lines);
     QVERIFY(chart->GetTimeScale()->GetPosTime(bars - 1) < chart->GetTimeScale()->GetPosTime(0));
-    chart->GetAnyPrimitiveLayer()->SetRect(QRect(QPoint(60, 0), QPoint(1859, 300)));
-    CTimeScrollBar* bar = chart->GetScrollBar();
-    bar->SetScreenDataPoints(bars);
-    bar->setRange(bars, chart->GetTimeScale()->GetTimeCount());
-    bar->SetScrollBarValue(bars);
-    bar->setValue(bar->GetValueCache());
-    RecordingDevice device;
-    {
-        QPainter painter(&device);
-        chart->GetTimeScale()->Draw(painter);
-    }
-    QVERIFY2(device.engine.lines <= 2 * 2 * 1800 + 1, qPrintable(QString::number(device.engine.lines)));
+    QVERIFY2(lines <= 2 * 2 * 1800 + 1, qPrintable(QString::number(lines)));
     int x = -1;
-    for (const RecordingEngine::Text& text : device.engine.texts) {
+    for (const RecordingEngine::Text& text : texts) {
         QVERIFY(text.baseline.x() >= x);
         x = int(text.baseline.x());
     }
