@@ -2,8 +2,8 @@
 // without check byte, position-sized bodies, kilobyte bodies and the largest body), read in
 // 64 KB pieces; each complete frame is copied out as the link does. The anchor copies the same
 // pieces with memcpy. Then the link's frame assembler on the same stream in 1,460-byte reads,
-// one TCP segment each, against memcpy of those reads. One run of each; the ratios are
-// project time / memcpy time.
+// one TCP segment each, against memcpy of those reads. Medians of seven runs of each, the
+// project's and memcpy's in turn; the ratios are project time / memcpy time.
 
 #include "bench/benchmedian.h"
 #include "modules/dealing/link/forexdpacket.h"
@@ -123,11 +123,6 @@ size_t Copy(const std::vector<char>& stream, std::vector<char>& target, size_t r
     return sum;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 } // namespace
 
 int main()
@@ -139,17 +134,15 @@ int main()
     std::vector<char> target(stream.size());
     std::memset(target.data(), 0, target.size());
 
-    auto begin = std::chrono::steady_clock::now();
     size_t bodyBytes = 0;
-    const size_t parsed = Parse(stream, bodyBytes);
-    const double project = Seconds(begin);
+    size_t parsed = 0;
+    size_t check = 0;
+    const auto [project, anchor] = BenchMedian::medians(
+        [&] { parsed = Parse(stream, bodyBytes); }, [&] { check = Copy(stream, target); });
     if (parsed != made) {
         std::fprintf(stderr, "parsed %zu frames of %zu\n", parsed, made);
         return 1;
     }
-    begin = std::chrono::steady_clock::now();
-    const size_t check = Copy(stream, target);
-    const double anchor = Seconds(begin);
 
     const double mb = double(stream.size()) / (1 << 20);
     std::printf("stream %.1f MB, %zu frames, %.1f MB of bodies (checksum %zu)\n", mb, parsed,
@@ -158,16 +151,15 @@ int main()
     std::printf("anchor  memcpy  %8.3f ms  %8.1f MB/s\n", anchor * 1e3, mb / anchor);
 
     const size_t segment = 1460;
-    begin = std::chrono::steady_clock::now();
-    const size_t assembled = Assemble(stream, segment, bodyBytes);
-    const double link = Seconds(begin);
+    size_t assembled = 0;
+    size_t segmentCheck = 0;
+    const auto [link, segmentAnchor]
+        = BenchMedian::medians([&] { assembled = Assemble(stream, segment, bodyBytes); },
+            [&] { segmentCheck = Copy(stream, target, segment); });
     if (assembled != made) {
         std::fprintf(stderr, "assembled %zu frames of %zu\n", assembled, made);
         return 1;
     }
-    begin = std::chrono::steady_clock::now();
-    const size_t segmentCheck = Copy(stream, target, segment);
-    const double segmentAnchor = Seconds(begin);
     std::printf("project assembler (1460-byte reads)  %8.3f ms  %8.1f MB/s\n", link * 1e3, mb / link);
     std::printf("anchor  memcpy    (1460-byte reads)  %8.3f ms  %8.1f MB/s (checksum %zu)\n",
         segmentAnchor * 1e3, mb / segmentAnchor, segmentCheck);

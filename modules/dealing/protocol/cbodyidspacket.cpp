@@ -48,6 +48,17 @@ void CBodyIdsPacket::copyMemo(const void* src, int n)
     }
 }
 
+void CBodyIdsPacket::Reserve(int n)
+{
+    freeData();
+    if (n <= 0)
+        return;
+    m_data = static_cast<char*>(std::malloc(size_t(n)));
+    if (!m_data)
+        MemoryError("Error in <copyMemo>");
+    m_capacity = n;
+}
+
 void CBodyIdsPacket::CatData(const void* src, int n)
 {
     if (n <= 0 || !src)

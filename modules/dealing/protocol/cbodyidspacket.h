@@ -14,6 +14,8 @@ public:
     // Replaces the bytes with n bytes of src; a null src reserves n zeroed bytes and leaves
     // the body empty. n <= 0 empties it.
     void copyMemo(const void* src, int n);
+    // Empties the body and makes room for n bytes that CatData fills.
+    void Reserve(int n);
     // Appends n > 0 bytes.
     void CatData(const void* src, int n);
     void freeData();

@@ -90,7 +90,7 @@ int CIdsStreamPacket::ReadSizePacket(const char* data, int n, int& used)
     m_head.SetLength(uint16_t(uint8_t(data[0]) | (uint8_t(data[1]) << 8)));
     try {
         m_body = std::make_unique<CBodyIdsPacket>();
-        m_body->copyMemo(nullptr, m_head.GetLength());
+        m_body->Reserve(m_head.GetLength());
     } catch (const std::exception& e) {
         LogHelper::ShowLogInfo(LogTypeError, LogLevel5,
             QStringLiteral("Error in <CIdsStreamPacket::ReadSizePacket>") + QLatin1String(e.what()));
