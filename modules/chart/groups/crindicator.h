@@ -84,6 +84,9 @@ public:
     void SetParentIndicator(CRIndicator* parent) { m_parent = parent; }
     int GetRestoredSystemNumber() const { return m_restoredSystemNumber; }
     void SetRestoredSystemNumber(int number) { m_restoredSystemNumber = number; }
+    // False while the item's link reports its quotes stopped (3059); a new group is live.
+    bool IsLive() const { return m_live; }
+    void SetLive(bool live) { m_live = live; }
 
 private:
     int Send(unsigned message, const void* p1, void* p2) const;
@@ -98,4 +101,5 @@ private:
     CRIndicator* m_parent = nullptr;
     int m_restoredSystemNumber = -1;
     int m_token = 0;
+    bool m_live = true;
 };

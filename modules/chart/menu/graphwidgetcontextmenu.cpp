@@ -72,8 +72,11 @@ void GraphWidgetContextMenu::AddTradeMenuItem(std::vector<AccValStruct>& entries
     if (!module->IsTradeDataAvailable())
         return;
     const CTradeModule* trade = module->GetTradeModule();
+    // A deal or a close is done at the price: not offered while the instrument's quotes have stopped.
+    const bool atPrice = entry.type == AccValStruct::Deal || entry.type == AccValStruct::Close;
+    const bool live = !atPrice || !trade || trade->IsPriceLive(entry.instrument.toLocal8Bit().constData());
     AddMenuItem(
-        iconPath, text, [this] { OnTradeItemSelected(); }, !(trade && trade->IsDealingBusy()));
+        iconPath, text, [this] { OnTradeItemSelected(); }, live && !(trade && trade->IsDealingBusy()));
     const int key = int(m_tradeEntries.size());
     m_tradeEntries[key] = int(entries.size()) - 1;
 }

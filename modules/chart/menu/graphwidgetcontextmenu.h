@@ -36,7 +36,8 @@ public:
     void AddItem(const QString& iconPath, const QString& text, CRGraphArea* area,
         void (CRGraphArea::*member)(), bool enabled);
     void AddSeparator();
-    // The entry joins the list whether or not it is shown; shown only while dealing is authorised.
+    // The entry joins the list whether or not it is shown; shown only while dealing is authorised,
+    // disabled while the link is busy and, for a deal or a close, while the price is not live.
     void AddTradeMenuItem(std::vector<AccValStruct>& entries, const AccValStruct& entry, bool show,
         const QString& iconPath, const QString& text);
     void AddTradeMenuItems(bool positionExists, std::vector<AccValStruct>& entries);

@@ -331,6 +331,15 @@ MessageTable CRGraphModule::BuildMessages()
                 widget->update();
                 return 0;
             }),
+        // The link's notice that an item's quotes stopped or flow again: its deals follow it.
+        window(CORE_DPA_CHANGE_CONNECT,
+            [](CRGraphWidget* widget, P2 p2) {
+                const auto* state = record<coreStateConnect>(p2);
+                if (!state)
+                    return 1;
+                widget->ChangeConnect(*state);
+                return 0;
+            }),
         window(CORE_RENAME_DPA,
             [](CRGraphWidget* widget, P2 p2) {
                 widget->RenameIndicator(reinterpret_cast<const void*>(p2));

@@ -1,5 +1,8 @@
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "api/dealingmessages.h"
 #include "common/numbers/numbers.h"
+#include "common/utf16/fixedutf16.h"
 #include "framework/api/frameworkmessages.h"
 #include "framework/levels/property.h"
 #include "gui/combo/contextmenu.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
@@ -59,6 +63,10 @@ private slots:
     void pressSelectsAndDeleteClosesOnce();
     void closeButtonHoverAndPress();
     void toolTipNamesThePosition();
+    void stoppedQuotesDisableDealAndClose_data();
+    void stoppedQuotesDisableDealAndClose();
+    void stoppedQuotesSendNoDeal_data();
+    void stoppedQuotesSendNoDeal();
 
 private:
     CTradeModule* Trade() const { return ChartFixture::module()->GetTradeModule(); }
@@ -72,6 +80,8 @@ private:
     void RightClick(const QPoint& p);
     // The desk's level settings for simple deal (0, 0) and simple change (0, 2).
     void SimpleModes(bool deal, bool change);
+    // The link's notice for an item as the core relays it to a chart: 0 quotes flow, 1 stopped.
+    static int Notice(CRGraphWidget* chart, void* item, int state);
 
     ChartFixture m_chart;
     std::unique_ptr<QWidget> m_host;
@@ -547,6 +557,175 @@ void tst_ChartDealMenu::toolTipNamesThePosition()
     QCOMPARE(tip, Trade()->GetToolTipInfo(on, Layer()));
     QVERIFY(tip.contains(position->GetToolTipInfo()));
     QCOMPARE(m_widget->GetInput()->GetToolTipInfo(QPoint(100, Layer()->CalcY(1.21))), QString());
+}
+
+int tst_ChartDealMenu::Notice(CRGraphWidget* chart, void* item, int state)
+{
+    coreStateConnect record {};
+    record.item = item;
+    record.state = state;
+    return ChartFixture::send(CORE_DPA_CHANGE_CONNECT, P(chart), reinterpret_cast<ZQ_LPARAM>(&record));
+}
+
+// Notices "instrument:state" in turn ("other" an item no line shows); the menu of a chart of
+// EUR/USD and GBP/USD, "!" before a disabled entry, and what a double click sends.
+void tst_ChartDealMenu::stoppedQuotesDisableDealAndClose_data()
+{
+    QTest::addColumn<bool>("position");
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("doubleClick");
+    const QStringList all { "Deal", "Change Position", "Close Position", "Change Limits" };
+    const QStringList stopped { "!Deal", "Change Position", "!Close Position", "Change Limits" };
+    QTest::newRow("no position, EUR/USD stopped")
+        << false << QStringList { "EUR/USD:1" } << QStringList { "!Deal", "Deal" } << 0;
+    QTest::newRow("a position, EUR/USD stopped") << true << QStringList { "EUR/USD:1" } << stopped + all << 0;
+    QTest::newRow("GBP/USD stopped") << true << QStringList { "GBP/USD:1" } << all + stopped << 1;
+    QTest::newRow("stopped, then flowing again")
+        << true << QStringList { "EUR/USD:1", "GBP/USD:1", "EUR/USD:0" } << all + stopped << 1;
+    QTest::newRow("an item no line shows") << true << QStringList { "other:1" } << all + all << 1;
+    QTest::newRow("no notice") << false << QStringList() << QStringList { "Deal", "Deal" } << 1;
+}
+
+void tst_ChartDealMenu::stoppedQuotesDisableDealAndClose()
+{
+    QFETCH(bool, position);
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, entries);
+    QFETCH(int, doubleClick);
+    m_desk->AddAccount("demo");
+    if (position)
+        m_desk->AddPosition(m_desk->Position(0, "EUR/USD", 0.1, 1.2));
+    SimpleModes(false, false);
+    Open();
+    AddLine(QStringLiteral("GBP/USD"), Layer(), true);
+    Paint();
+    QCOMPARE(m_widget->GetInstrumentsNames(), (QStringList { "EUR/USD", "GBP/USD" }));
+    int other = 0;
+    for (const QString& notice : notices) {
+        const QString name = notice.section(':', 0, 0);
+        void* item = &other;
+        for (const auto& series : m_series)
+            if (Common::FixedUtf16Text(series->array.name.name) == name)
+                item = series.get();
+        QCOMPARE(Notice(m_widget, item, notice.section(':', 1).toInt()), 0);
+    }
+    // A notice without its record, or for a window that is not a chart, changes nothing.
+    QCOMPARE(ChartFixture::send(CORE_DPA_CHANGE_CONNECT, P(m_widget.data()), 0), 1);
+    QCOMPARE(Notice(reinterpret_cast<CRGraphWidget*>(&other), m_series.front().get(), 1), 1);
+
+    QTest::mouseClick(m_widget, Qt::RightButton, {}, QPoint(100, 100));
+    QMenu* menu = m_widget->GetContextMenu()->GetMenu()->Menu();
+    QTRY_VERIFY(menu->isVisible());
+    QStringList shown;
+    for (const QAction* action : Actions()) {
+        if (action->isSeparator())
+            break;
+        shown << (action->isEnabled() ? QString() : QStringLiteral("!")) + action->text();
+    }
+    QCOMPARE(shown, entries);
+    // The chart's own entries stay.
+    QVERIFY(Actions().back()->isEnabled());
+    menu->hide();
+
+    QTest::mouseDClick(m_widget, Qt::LeftButton, {}, QPoint(100, Layer()->CalcY(1.205)));
+    QCOMPARE(m_chart.core().count(ZQDEALING_SET_POSITION), doubleClick);
+    QCOMPARE(int(m_desk->commands.size()), doubleClick);
+}
+
+// Each way the chart deals, with EUR/USD's quotes stopped (on this chart or on another chart
+// of EUR/USD) and after they flow again: nothing is sent at a price that is not live.
+void tst_ChartDealMenu::stoppedQuotesSendNoDeal_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("otherChart");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("double click") << "double click" << false << 1;
+    QTest::newRow("double click, another chart stopped") << "double click" << true << 1;
+    QTest::newRow("Delete on the selected position") << "delete" << false << 1;
+    QTest::newRow("the position's close button") << "button" << false << 1;
+    QTest::newRow("Deal from a menu opened before the notice") << "Deal" << false << 0;
+    QTest::newRow("Close Position from a menu opened before the notice") << "Close Position" << false << 1;
+}
+
+void tst_ChartDealMenu::stoppedQuotesSendNoDeal()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, otherChart);
+    QFETCH(int, operation);
+    m_desk->AddAccount("demo");
+    m_desk->AddPosition(m_desk->Position(0, "EUR/USD", 0.1, 1.2));
+    SimpleModes(false, false);
+    Open();
+    // A later chart of the same instrument: its line is live until its own notice.
+    QWidget otherHost;
+    otherHost.resize(600, 400);
+    ChartSeries otherSeries(QStringLiteral("EUR/USD"), FlatBars(40, 1.2), 5);
+    QPointer<CRGraphWidget> other = m_chart.create(&otherHost);
+    const auto closeOther = qScopeGuard([&other] {
+        if (other)
+            ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(other.data()));
+    });
+    QVERIFY(other);
+    AddChartLine(
+        other.data(), other->GetArea(0)->GetLayers().front(), &otherSeries, PRIMITIVE_CLOSE_LINE, true);
+    void* item = otherChart ? static_cast<void*>(&otherSeries) : static_cast<void*>(m_series.front().get());
+    CRGraphWidget* notified = otherChart ? other.data() : m_widget.data();
+    // The new chart made the overlay read its objects again.
+    Paint();
+    QCOMPARE(int(Layer()->GetTradePositions().size()), 1);
+    CTradePosition* position = Layer()->GetTradePositions().front();
+    const bool fromMenu = path == QLatin1String("Deal") || path == QLatin1String("Close Position");
+
+    QMenu* menu = m_widget->GetContextMenu()->GetMenu()->Menu();
+    QAction* entry = nullptr;
+    auto openMenu = [&] {
+        entry = nullptr;
+        QTest::mouseClick(m_widget, Qt::RightButton, {}, QPoint(100, 100));
+        QTRY_VERIFY(menu->isVisible());
+        for (QAction* action : Actions())
+            if (!entry && action->text() == path)
+                entry = action;
+        QVERIFY(entry && entry->isEnabled());
+    };
+    auto act = [&] {
+        if (fromMenu) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            QTRY_VERIFY(!menu->isVisible());
+        } else if (path == QLatin1String("double click")) {
+            QTest::mouseDClick(m_widget, Qt::LeftButton, {}, QPoint(100, Layer()->CalcY(1.205)));
+        } else if (path == QLatin1String("delete")) {
+            QTest::mouseClick(m_widget, Qt::LeftButton, {}, QPoint(100, Layer()->CalcY(1.2) + 2));
+            QVERIFY(position->IsSelected());
+            QTest::keyClick(m_widget, Qt::Key_Delete);
+        } else {
+            QTest::mouseClick(m_widget, Qt::LeftButton, {}, position->GetCloseButtonRect(Layer()).center());
+        }
+    };
+
+    // The notice comes before the act, or while the menu the user picks from is open.
+    if (fromMenu) {
+        openMenu();
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    QCOMPARE(Notice(notified, item, 1), 0);
+    act();
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(m_chart.core().count(ZQDEALING_SET_POSITION), 0);
+    QVERIFY(m_desk->commands.empty());
+
+    // Flowing again, the same act deals.
+    QCOMPARE(Notice(notified, item, 0), 0);
+    Trade()->SelectAll(false);
+    if (fromMenu) {
+        openMenu();
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    act();
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(int(m_desk->commands.size()), 1);
+    QCOMPARE(m_desk->commands[0].message, unsigned(ZQDEALING_SET_POSITION));
+    QCOMPARE(int(Record<zqdChangePos>(m_desk->commands[0].bytes).operation), operation);
 }
 
 QTEST_MAIN(tst_ChartDealMenu)

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,12 +75,19 @@ private slots:
     void cleanupTestCase();
     void instrumentThroughTheDataTable();
     void captionTakesTheDealingNames();
+    void stoppedQuotesReachTheDealEntries();
 
 private:
     void* Interface(const char* type, const char* provider, const char* name = "");
     int ToCore(unsigned message, const void* p1, const void* p2 = nullptr);
     QString Title(CRGraphWidget* chart);
     int Quote(void* item, qint64 time, double close);
+    // The quote link's notice to the series behind the chart's item, as its quote client posts
+    // it: 0 quotes flow, 1 stopped.
+    int Connection(void* item, int stopped);
+    // The deal entries of the chart's menu opened with a right click: "Deal" when enabled,
+    // "!Deal" when not.
+    QStringList DealEntries(CRGraphWidget* chart);
 
     QTemporaryDir m_prefix;
     ZqTest::InProcessCore m_core;
@@ -164,6 +172,32 @@ int tst_ChartItems::Quote(void* item, qint64 time, double close)
     quote.key = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
     return ::SendMessage(
         symbol->ownerInterface(), ZQTR_CHANGE_QUOTE, series, reinterpret_cast<ZQ_LPARAM>(&quote));
+}
+
+int tst_ChartItems::Connection(void* item, int stopped)
+{
+    CZqCoreDataItem* view = m_core->dataItems().liveItem(item);
+    CZqCoreDataItem* symbol = view ? view->firstInputItem() : nullptr;
+    if (!symbol || !symbol->ownerInterface() || !symbol->ownerObject())
+        return -1;
+    coreStateConnect state {};
+    state.state = stopped;
+    return ::SendMessage(symbol->ownerInterface(), CORE_DPA_CHANGE_CONNECT,
+        reinterpret_cast<ZQ_WPARAM>(symbol->ownerObject()), reinterpret_cast<ZQ_LPARAM>(&state));
+}
+
+QStringList tst_ChartItems::DealEntries(CRGraphWidget* chart)
+{
+    QStringList entries;
+    QTest::mouseClick(chart, Qt::RightButton, {}, QPoint(chart->width() / 2, chart->height() / 2));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return { QStringLiteral("no menu") };
+    for (const QAction* action : menu->actions())
+        if (action->text() == QLatin1String("Deal"))
+            entries << (action->isEnabled() ? QString() : QStringLiteral("!")) + action->text();
+    menu->hide();
+    return entries;
 }
 
 // 5007 for EURUSD hourly: 3008 with the request's fields, one root group with one close line on
@@ -335,6 +369,47 @@ void tst_ChartItems::captionTakesTheDealingNames()
         qPrintable(QStringLiteral("%1 %2").arg(ink.accent).arg(ink.black)));
     QCOMPARE(line->GetDisplayName(), QStringLiteral("EUR/USD 1 Hour Bid"));
     QVERIFY2(Title(chart).contains(QStringLiteral("EUR/USD 1 Hour Bid")), qPrintable(Title(chart)));
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0), 0);
+}
+
+// The quote link's notice that the instrument's quotes stopped goes from the link module's series
+// through the core to the chart: its menu offers the deal disabled until the quotes flow again.
+void tst_ChartItems::stoppedQuotesReachTheDealEntries()
+{
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    zqwcCreateComponent create { &host, nullptr, nullptr, 0 };
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_CREATE, reinterpret_cast<ZQ_WPARAM>(&create), 0), 0);
+    auto* chart = static_cast<CRGraphWidget*>(create.component);
+    QVERIFY(chart);
+    chart->resize(400, 300);
+    auto source = std::make_unique<zqwcDataSourceItem>();
+    std::memset(source.get(), 0, sizeof(zqwcDataSourceItem));
+    source->dataSource = Interface("CANDLE", "QUORVEL");
+    source->instrument = ZqTest::InstrumentKey(QStringLiteral("EURUSD"), 'I', 60, "Bid");
+    zqwcDataSourceList list { 1, source.get() };
+    QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_ADD_MDPA, reinterpret_cast<ZQ_WPARAM>(chart),
+                 reinterpret_cast<ZQ_LPARAM>(&list)),
+        0);
+    QCOMPARE(chart->GetIndicatorCount(), 1);
+    void* item = (*chart->GetIndicator(0))[0]->GetDpa()->item;
+    QCOMPARE(Quote(item, 0, 0), 0);
+    // The desk logged in (by the test before, or now).
+    void* dealing = Interface("DEALING", "QUORVEL", "VantorDealingQuorvel");
+    QVERIFY(dealing);
+    ::SendMessage(dealing, FIXTURE_DEALING_LOGIN, 1, 0);
+    ::SendMessage(dealing, FIXTURE_DEALING_EMIT_ACCOUNT, ZqDealingAddAccount, 0);
+
+    const QStringList live = DealEntries(chart);
+    QVERIFY2(!live.isEmpty() && !live.join(' ').contains('!'), qPrintable(live.join(',')));
+    QCOMPARE(Connection(item, 1), 0);
+    QStringList stopped;
+    for (int i = 0; i < live.size(); ++i)
+        stopped << QStringLiteral("!Deal");
+    QCOMPARE(DealEntries(chart), stopped);
+    QCOMPARE(Connection(item, 0), 0);
+    QCOMPARE(DealEntries(chart), live);
     QCOMPARE(::SendMessage(m_chart, ZQ_WINDOW_COMPONENT_DELETE, reinterpret_cast<ZQ_WPARAM>(chart), 0), 0);
 }
 

@@ -24,6 +24,7 @@
 #include "modules/chart/trade/ctradeposcorr.h"
 #include "modules/chart/trade/ctradeposition.h"
 #include "modules/chart/trade/tradeprop.h"
+#include "modules/chart/widget/crgraphwidget.h"
 #include "modules/dealing/api/dealingmodulerecords.h"
 
 #include <QDir>
@@ -698,16 +699,38 @@ int CTradeModule::FillPosition(
     return 0;
 }
 
+bool CTradeModule::IsPriceLive(const char* symbol) const
+{
+    if (!m_module || !symbol)
+        return true;
+    const QString name = QString::fromLocal8Bit(symbol);
+    const std::vector<CRGraphWidget*>& charts = m_module->GetWidgets();
+    return std::all_of(charts.begin(), charts.end(),
+        [&name](const CRGraphWidget* chart) { return chart->IsInstrumentLive(name); });
+}
+
+int CTradeModule::SendDeal(void* to, const char* symbol, const zqdChangePos& request) const
+{
+    if (!IsPriceLive(symbol)) {
+        if (m_module)
+            m_module->ShowLogInfo(LogTypeInfo, LogLevel5,
+                QStringLiteral("No deal sent for %1: its quotes have stopped")
+                    .arg(QString::fromLocal8Bit(symbol)));
+        return 0;
+    }
+    return Send(to, ZQDEALING_SET_POSITION, &request, nullptr);
+}
+
 int CTradeModule::AddPosition(const char* account, const char* symbol, bool send, zqdChangePos& request)
 {
     FillPosition(account, symbol, 0, request);
-    return send ? Send(GetInterfaceByAccountName(account), ZQDEALING_SET_POSITION, &request, nullptr) : 0;
+    return send ? SendDeal(GetInterfaceByAccountName(account), symbol, request) : 0;
 }
 
 int CTradeModule::ClosePosition(const char* account, const char* symbol, bool send, zqdChangePos& request)
 {
     FillPosition(account, symbol, 1, request);
-    return send ? Send(GetInterfaceByAccountName(account), ZQDEALING_SET_POSITION, &request, nullptr) : 0;
+    return send ? SendDeal(GetInterfaceByAccountName(account), symbol, request) : 0;
 }
 
 int CTradeModule::ChangePosition(const char* account, const char* symbol, bool send, zqdChangePos& request)
@@ -719,8 +742,9 @@ int CTradeModule::ChangePosition(const char* account, const char* symbol, bool s
 }
 
 namespace {
-void SendOnSelection(
-    CTradeModule& manager, bool remove, const std::function<int(void*, unsigned, const void*)>& send)
+void SendOnSelection(const CTradeModule& manager, bool remove,
+    const std::function<int(void*, unsigned, const void*)>& send,
+    const std::function<int(void*, const char*, const zqdChangePos&)>& deal)
 {
     for (CTradePosition* position : manager.Positions()) {
         if (!position->IsSelected())
@@ -731,7 +755,9 @@ void SendOnSelection(
         std::memcpy(request.instrument, position->GetPosition().instrument.identifier,
             sizeof position->GetPosition().instrument.identifier);
         request.operation = remove ? 1 : 0;
-        send(position->GetDealingInterface(), ZQDEALING_SET_POSITION, &request);
+        const QByteArray symbol(
+            request.instrument, int(qstrnlen(request.instrument, sizeof request.instrument)));
+        deal(position->GetDealingInterface(), symbol.constData(), request);
         return;
     }
     for (CTradeOrder* order : manager.Orders()) {
@@ -755,16 +781,24 @@ void CTradeModule::GraphEventDelete()
 {
     if (m_interfaces.empty())
         return;
-    SendOnSelection(*this, true,
-        [this](void* to, unsigned message, const void* p1) { return Send(to, message, p1, nullptr); });
+    SendOnSelection(
+        *this, true,
+        [this](void* to, unsigned message, const void* p1) { return Send(to, message, p1, nullptr); },
+        [this](void* to, const char* symbol, const zqdChangePos& request) {
+            return SendDeal(to, symbol, request);
+        });
 }
 
 void CTradeModule::GraphEventChange()
 {
     if (m_interfaces.empty())
         return;
-    SendOnSelection(*this, false,
-        [this](void* to, unsigned message, const void* p1) { return Send(to, message, p1, nullptr); });
+    SendOnSelection(
+        *this, false,
+        [this](void* to, unsigned message, const void* p1) { return Send(to, message, p1, nullptr); },
+        [this](void* to, const char* symbol, const zqdChangePos& request) {
+            return SendDeal(to, symbol, request);
+        });
 }
 
 // Drawing and tool-tips.

@@ -78,6 +78,8 @@ public:
     bool GetAccountByHandle(void* session, zqdDealAccount* out) const;
     void* GetInterfaceByAccount(const zqdDealAccount* account) const;
     bool IsDealingBusy() const;
+    // No chart has the instrument's quotes stopped: a deal is offered and sent at its price.
+    bool IsPriceLive(const char* symbol) const;
 
     // Selection.
     void SelectOne(CTradePrimitive* object);
@@ -88,7 +90,8 @@ public:
     void ClearLinks();
     void ClearLinks(const zqdOrder* removed);
 
-    // Trade commands; the answer of the dealing desk, or 0 when not sent.
+    // Trade commands; the answer of the dealing desk, or 0 when not sent. A deal or close of an
+    // instrument whose price is not live is not sent.
     int AddOrder(const char* account, const char* symbol, double price, bool send, zqdChangeOrder& request);
     int AddPosition(const char* account, const char* symbol, bool send, zqdChangePos& request);
     int ClosePosition(const char* account, const char* symbol, bool send, zqdChangePos& request);
@@ -150,6 +153,8 @@ private:
     bool KnowsInterface(const void* handle);
     const acc_interf_struct* AccountOfSession(const void* session) const;
     int FillPosition(const char* account, const char* symbol, int operation, zqdChangePos& request) const;
+    // A deal request for the instrument, unless its price is not live (logged).
+    int SendDeal(void* to, const char* symbol, const zqdChangePos& request) const;
     std::vector<zqdOutPlEvent>::iterator FindSubscription(const zqdPosition& position);
 
     ChartContext* m_module;

@@ -51,6 +51,7 @@ struct coreCoreUpdateDpaData;
 struct coreDelLsFromModule;
 struct coreNameInstrument;
 struct coreRebuildDpa;
+struct coreStateConnect;
 struct coreSzNode;
 struct coreStCopyPasteData;
 struct stDealLine;
@@ -488,6 +489,11 @@ public:
     QStringList GetInstrumentsNames() const;
     // The overlay has an open position in the chart's main instrument.
     bool IsPositionExists() const;
+    // 3059: the groups of the record's item take its state (0 quotes flow, else stopped); false
+    // when no group of the window shows the item.
+    bool ChangeConnect(const coreStateConnect& record);
+    // No group of the window that shows the instrument has its quotes stopped.
+    bool IsInstrumentLive(const QString& instrument) const;
     // Opens a deal, or closes the position when there is one and no trade object is selected;
     // nothing on the right value scale.
     void ShowDealingWindow(QMouseEvent* event, CRIndicator* group);

@@ -55,6 +55,26 @@ QString LineInstrument(const CRPrimitive* line)
     return line && line->GetDpa() ? Common::FixedUtf16Text(line->GetDpa()->name.name) : QString();
 }
 
+// A price series' own instrument; an indicator's is that of the item at the root of its path.
+QString GroupInstrument(ChartContext* context, const CRIndicator* group)
+{
+    if (group->IsRoot())
+        return LineInstrument((*group)[0]);
+    const std::vector<void*> path = Interface::Core(context).GetFullPathHandleDpa(group->GetHandle());
+    CCoreModuleWrapper* wrapper = context->GetCoreModuleWrapper();
+    if (path.empty() || !path.back() || !wrapper)
+        return QString();
+    auto description = std::make_unique<coreFullNameDpa>();
+    std::memset(static_cast<void*>(description.get()), 0, sizeof(coreFullNameDpa));
+    if (!wrapper->CoreGetDpaDesc(path.back(), *description))
+        return QString();
+    // The name lies at an odd offset of the packed record.
+    char16_t name[sizeof(coreNameInstrument::name) / sizeof(char16_t)];
+    std::memcpy(name, reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name),
+        sizeof name);
+    return Common::FixedUtf16Text(name);
+}
+
 // The layers of the scopes chosen in a delete-by-type dialog, each once, in chart order.
 std::vector<CRGraphLayer*> ScopeLayers(
     const CRGraphWidget* chart, const std::vector<DeleteByTypeDialog::Scope>& scopes)
@@ -519,28 +539,14 @@ QStringList CRGraphWidget::GetInstrumentsNames() const
     for (const CRIndicator* group : m_indicators)
         if (group->IsRoot() && group->GetCount() > 0 && inActive((*group)[0]))
             add(LineInstrument((*group)[0]));
-    const Interface::Core core(m_context);
     for (const CRIndicator* group : m_indicators) {
         if (group->IsRoot())
             continue;
         bool shown = false;
         for (int i = 0; i < group->GetCount() && !shown; ++i)
             shown = inActive((*group)[i]);
-        if (!shown)
-            continue;
-        const std::vector<void*> path = core.GetFullPathHandleDpa(group->GetHandle());
-        CCoreModuleWrapper* wrapper = m_context->GetCoreModuleWrapper();
-        if (path.empty() || !path.back() || !wrapper)
-            continue;
-        auto description = std::make_unique<coreFullNameDpa>();
-        std::memset(static_cast<void*>(description.get()), 0, sizeof(coreFullNameDpa));
-        if (!wrapper->CoreGetDpaDesc(path.back(), *description))
-            continue;
-        // The name lies at an odd offset of the packed record.
-        char16_t name[sizeof(coreNameInstrument::name) / sizeof(char16_t)];
-        std::memcpy(name, reinterpret_cast<const char*>(description.get()) + offsetof(coreFullNameDpa, name),
-            sizeof name);
-        add(Common::FixedUtf16Text(name));
+        if (shown)
+            add(GroupInstrument(m_context, group));
     }
     return names;
 }
@@ -556,6 +562,26 @@ bool CRGraphWidget::IsPositionExists() const
         if (position->NameIs(name.constData()))
             return true;
     return false;
+}
+
+bool CRGraphWidget::ChangeConnect(const coreStateConnect& record)
+{
+    bool found = false;
+    for (CRIndicator* group : m_indicators) {
+        if (group->GetHandle() != record.item)
+            continue;
+        group->SetLive(record.state == 0);
+        found = true;
+    }
+    return found;
+}
+
+bool CRGraphWidget::IsInstrumentLive(const QString& instrument) const
+{
+    for (const CRIndicator* group : m_indicators)
+        if (!group->IsLive() && group->GetCount() > 0 && GroupInstrument(m_context, group) == instrument)
+            return false;
+    return true;
 }
 
 void CRGraphWidget::ShowDealingWindow(QMouseEvent* event, CRIndicator* group)
