@@ -20,8 +20,9 @@
 #include "testsupport/freeport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -123,14 +124,18 @@ CIdsPacket Login(int type)
 
 using ZqTest::FreePort;
 
+// Sleeps in the event loop until the answer's event comes, as the desk's GUI thread does: a
+// thread that spins for it takes a core from the threads it waits for.
 template <class Condition> bool Wait(Condition condition, int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
+    QDeadlineTimer deadline(ms);
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(ms);
     while (!condition()) {
-        if (timer.elapsed() > ms)
+        if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

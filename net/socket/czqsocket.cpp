@@ -61,6 +61,12 @@ void CZqSocket::Connect(const RemoteAddress& address)
         return;
     Open();
     SetBlockingMode(m_blocking);
+    // Frames often go two in a row (a keep-alive and a request, the parts of one message): each
+    // leaves at once instead of waiting for the peer's delayed acknowledgement of the one before.
+    if (m_type == TypeStream) {
+        const int noDelay = 1;
+        (void)::setsockopt(m_handle, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+    }
     const sockaddr_in& target = address.GetAddressInformation();
     if (::connect(m_handle, reinterpret_cast<const sockaddr*>(&target), sizeof target) == -1 && m_blocking) {
         // Closed again, so that the next Connect can try anew.

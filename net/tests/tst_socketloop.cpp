@@ -15,10 +15,20 @@
 #include <QtTest>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 using namespace Communication;
+
+namespace {
+bool NoDelay(int handle)
+{
+    int on = 0;
+    socklen_t size = sizeof on;
+    return ::getsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &on, &size) == 0 && on != 0;
+}
+} // namespace
 
 namespace {
 // Records the events it receives, in order.
@@ -122,6 +132,8 @@ private slots:
         QVERIFY(socket.IsValid());
         QCOMPARE(socket.GetState(), int(CZqSocket::StateConnecting));
         const int handle = socket.GetHandle();
+        // Small writes leave at once on both ends of a link.
+        QVERIFY(NoDelay(handle));
         // Still open: a second connect does nothing.
         socket.Connect(RemoteAddress("127.0.0.1", 1));
         QCOMPARE(socket.GetHandle(), handle);
@@ -273,6 +285,7 @@ private slots:
         QCOMPARE(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         std::unique_ptr<CZqSocket> accepted = server->Accept();
         QVERIFY(accepted && accepted->IsValid());
+        QVERIFY(NoDelay(accepted->GetHandle()));
         // The server side closes first, so its end of the connection waits out TIME_WAIT.
         accepted->Close();
         server->Close();

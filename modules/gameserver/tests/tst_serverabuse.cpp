@@ -457,7 +457,9 @@ void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient_data()
 
 // The cap full of clients that logged in and then say nothing, beside one that keeps alive as
 // the terminal's links do: a new client is refused while they are fresh, then the one silent
-// the longest makes room for it, and only that one; the one that keeps alive stays.
+// the longest makes room for it, and only that one; the one that keeps alive stays. It logs in
+// last: past the idle grace since its login it may make room as well, and the silent ones must
+// be past it first.
 void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient()
 {
     QFETCH(bool, news);
@@ -467,31 +469,28 @@ void tst_ServerAbuse::silentMembersMakeRoomForAGoodClient()
     limits.idleGrace = std::chrono::milliseconds(3000);
     limits.idleTimeout = std::chrono::minutes(10);
     startServers(limits);
-    std::unique_ptr<LineClient> own = member(news);
-    QVERIFY(own);
-    QTimer keepAlive;
-    QObject::connect(&keepAlive, &QTimer::timeout, [&own] { own->send("HELO"); });
-    keepAlive.start(100);
     std::vector<std::unique_ptr<LineClient>> silent;
     for (int i = 1; i < limits.maxConnections; ++i) {
         silent.push_back(member(news));
         QVERIFY(silent.back());
     }
+    std::unique_ptr<LineClient> alive = member(news);
+    QVERIFY(alive);
+    QTimer keepAlive;
+    QObject::connect(&keepAlive, &QTimer::timeout, [&alive] { alive->send("HELO"); });
+    keepAlive.start(100);
     LineClient early;
     QVERIFY(early.connectTo(port(news)));
     QCOMPARE(early.line(), QByteArray("BAD"));
+    QVERIFY(servedWithin(news, 20000));
     const auto closed = [&silent] {
         int count = 0;
         for (auto& client : silent)
             count += client->closedWithin(0) ? 1 : 0;
         return count;
     };
-    // A session may also be served in the place of an earlier try whose close the server had
-    // not seen yet: new clients come until one has to take a silent member's place.
-    for (QDeadlineTimer deadline(60000); closed() == 0 && !deadline.hasExpired();)
-        QVERIFY(servedWithin(news, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(closed(), 1, 20000);
-    QVERIFY(!own->closedWithin(300));
+    QVERIFY(!alive->closedWithin(300));
     QCOMPARE(closed(), 1);
 }
 
