@@ -3,8 +3,9 @@
 // 100 instruments, 1,000 quotes a second round-robin for 20 seconds (or the seconds given).
 // Then the table's set-up at 1,000 and 3,000 instruments (each in a process of its own, started
 // again from this program with --setup N): the time and the resident memory from the table's
-// creation to its first paint with every instrument listed, against a QTreeView over a
-// QStandardItemModel of the same rows and columns made and shown alike, both per instrument.
+// creation to its first paint with every instrument listed and the rows on screen with their
+// delete buttons, against a QTreeView over a QStandardItemModel of the same rows and columns made
+// and shown alike, both per instrument.
 // The module runs on the test kit's core with the link module's day extremes played by it.
 
 #include "api/transportmessages.h"
@@ -41,6 +42,7 @@ namespace {
 int g_instruments = 100;
 constexpr int kQuotesPerSecond = 1000;
 constexpr int kColumns = 12;
+constexpr int kDeleteColumn = 11;
 constexpr double kOpen = 1.20000;
 constexpr double kHigh = 1.30000;
 constexpr double kLow = 1.10000;
@@ -213,6 +215,17 @@ int main(int argc, char** argv)
             std::fprintf(
                 stderr, "the table lists %d of %d instruments\n", table->model()->rowCount(), g_instruments);
             return 1;
+        }
+        // Each row on screen shows its delete button, as the user sees the table.
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex cell = table->model()->index(row, kDeleteColumn);
+            if (!table->viewport()->rect().intersects(table->visualRect(cell)))
+                continue;
+            const QWidget* button = table->indexWidget(cell);
+            if (!button || !button->isVisible()) {
+                std::fprintf(stderr, "row %d on screen has no delete button\n", row);
+                return 1;
+            }
         }
         std::printf("setup %d %.6f %.6f %.0f %.0f\n", g_instruments, projectSeconds, anchorSeconds,
             projectBytes, anchorBytes);
