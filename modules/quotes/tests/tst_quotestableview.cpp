@@ -131,6 +131,40 @@ private slots:
         QTRY_VERIFY(ButtonsOnScreen());
     }
 
+    // A delete button the keyboard reached keeps the focus and its row when the wheel scrolls the
+    // row away: Space then deletes that row, not one whose button took the focus instead.
+    void aFocusedDeleteButtonKeepsItsRowScrolledAway()
+    {
+        Fixture::SetLevel(5);
+        Fill(4);
+        m_host->resize(1000, 300);
+        m_table->resize(1000, m_table->header()->sizeHint().height() + 2 * m_table->frameWidth() + 45);
+        QApplication::setActiveWindow(m_host.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        QTRY_VERIFY(ButtonsOnScreen());
+        const QRect cell = m_table->visualRect(m_table->model()->index(0, 1));
+        QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(QApplication::focusWidget(), m_table);
+        int row = -1;
+        for (int tab = 0; tab < 12 && row < 0; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            row = DeleteButtonRow(QApplication::focusWidget());
+        }
+        QVERIFY(row >= 0 && row < 3);
+        QWidget* focused = QApplication::focusWidget();
+        const QString identifier = Identifiers().at(row);
+        WheelDown();
+        WheelDown();
+        QTRY_VERIFY(
+            !m_table->viewport()->rect().intersects(m_table->visualRect(m_table->model()->index(row, 11))));
+        QTRY_VERIFY(ButtonsOnScreen());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(DeleteButtonRow(focused), row);
+        QTest::keyClick(focused, Qt::Key_Space);
+        QCOMPARE(Identifiers().size(), 3);
+        QVERIFY(!Identifiers().contains(identifier));
+    }
+
     // The input row's chooser offers every instrument once pressed, and a pick with the mouse
     // adds it to the table.
     void theInputRowsChooserAddsThePickedInstrument()
@@ -598,6 +632,16 @@ private:
             any = true;
         }
         return any;
+    }
+    // The row whose delete button holds the widget, -1 for none.
+    int DeleteButtonRow(const QWidget* widget) const
+    {
+        for (int row = 0; widget && row < m_table->model()->rowCount(); ++row) {
+            const QWidget* cell = m_table->indexWidget(m_table->model()->index(row, 11));
+            if (cell && cell->isAncestorOf(widget))
+                return row;
+        }
+        return -1;
     }
     // One notch of the mouse wheel down over the rows.
     void WheelDown()
