@@ -1,10 +1,11 @@
 // CPU time per quote of the quotes table at level 5, shown offscreen and painting in this
 // process, against a QTreeView of twelve columns over a QStandardItemModel given the same texts:
 // 100 instruments, 1,000 quotes a second round-robin for 20 seconds (or the seconds given).
-// Then the table's set-up at 1,000 and 3,000 instruments (each in a process of its own, started
+// Then the table's set-up at 1,000 and 3,000 instruments (medians of five processes each, started
 // again from this program with --setup N): the time and the resident memory from the table's
-// creation to its first paint with every instrument listed, against a QTreeView over a
-// QStandardItemModel of the same rows and columns made and shown alike, both per instrument.
+// creation to its first paint with every instrument listed and the rows on screen with their
+// delete buttons, against a QTreeView over a QStandardItemModel of the same rows and columns made
+// and shown alike, both per instrument.
 // The module runs on the test kit's core with the link module's day extremes played by it.
 
 #include "api/transportmessages.h"
@@ -41,6 +42,8 @@ namespace {
 int g_instruments = 100;
 constexpr int kQuotesPerSecond = 1000;
 constexpr int kColumns = 12;
+constexpr int kDeleteColumn = 11;
+constexpr int kSetUpProcesses = 5;
 constexpr double kOpen = 1.20000;
 constexpr double kHigh = 1.30000;
 constexpr double kLow = 1.10000;
@@ -120,6 +123,12 @@ void ShowAnchor(QStandardItemModel& model, QTreeView& view, const std::vector<QB
     view.resize(size);
     view.show();
     QCoreApplication::processEvents();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 double Seconds(const QElapsedTimer& clock)
@@ -213,6 +222,17 @@ int main(int argc, char** argv)
             std::fprintf(
                 stderr, "the table lists %d of %d instruments\n", table->model()->rowCount(), g_instruments);
             return 1;
+        }
+        // Each row on screen shows its delete button, as the user sees the table.
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex cell = table->model()->index(row, kDeleteColumn);
+            if (!table->viewport()->rect().intersects(table->visualRect(cell)))
+                continue;
+            const QWidget* button = table->indexWidget(cell);
+            if (!button || !button->isVisible()) {
+                std::fprintf(stderr, "row %d on screen has no delete button\n", row);
+                return 1;
+            }
         }
         std::printf("setup %d %.6f %.6f %.0f %.0f\n", g_instruments, projectSeconds, anchorSeconds,
             projectBytes, anchorBytes);
@@ -310,7 +330,9 @@ int main(int argc, char** argv)
     std::printf("project quotes table     %10.3f s cpu  %10.1f us/quote\n", project, project * 1e6 / count);
     std::printf("anchor  QStandardItemModel %8.3f s cpu  %10.1f us/quote\n", anchor, anchor * 1e6 / count);
 
-    // The set-up at the sizes a user reaches, each in a fresh process of this program.
+    // The set-up at the sizes a user reaches, each in fresh processes of this program: a set-up is
+    // one sample, so each size takes the medians of several processes, the project's and the
+    // anchor's figures of one process side by side.
     struct SetUpRow
     {
         int count;
@@ -319,31 +341,45 @@ int main(int argc, char** argv)
     };
     std::vector<SetUpRow> setUps;
     for (const int count : { 1000, 3000 }) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(
-            QCoreApplication::applicationFilePath(), { QStringLiteral("--setup"), QString::number(count) });
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "the set-up of %d instruments did not finish\n", count);
-            return 1;
+        std::vector<double> projectTimes, anchorTimes, projectMemory, anchorMemory, timeRatios, memoryRatios;
+        for (int run = 0; run < kSetUpProcesses; ++run) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--setup"), QString::number(count) });
+            if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "the set-up of %d instruments did not finish\n", count);
+                return 1;
+            }
+            const QList<QByteArray> fields
+                = child.readAllStandardOutput().trimmed().split('\n').back().split(' ');
+            if (fields.size() != 6 || fields[0] != "setup") {
+                std::fprintf(stderr, "the set-up of %d instruments printed no figures\n", count);
+                return 1;
+            }
+            projectTimes.push_back(fields[2].toDouble());
+            anchorTimes.push_back(fields[3].toDouble());
+            projectMemory.push_back(fields[4].toDouble());
+            anchorMemory.push_back(fields[5].toDouble());
+            timeRatios.push_back(projectTimes.back() / anchorTimes.back());
+            memoryRatios.push_back(projectMemory.back() / std::max(1.0, anchorMemory.back()));
         }
-        const QList<QByteArray> fields
-            = child.readAllStandardOutput().trimmed().split('\n').back().split(' ');
-        if (fields.size() != 6 || fields[0] != "setup") {
-            std::fprintf(stderr, "the set-up of %d instruments printed no figures\n", count);
-            return 1;
-        }
-        const double projectSeconds = fields[2].toDouble();
-        const double anchorSeconds = fields[3].toDouble();
-        const double projectBytes = fields[4].toDouble();
-        const double anchorBytes = fields[5].toDouble();
+        const double projectSeconds = Median(projectTimes);
+        const double anchorSeconds = Median(anchorTimes);
+        const double projectBytes = Median(projectMemory);
+        const double anchorBytes = Median(anchorMemory);
         std::printf("project set-up %5d instruments %9.1f ms %9.1f MB  (%.1f us, %.0f bytes an instrument)\n",
             count, projectSeconds * 1e3, projectBytes / 1e6, projectSeconds * 1e6 / count,
             projectBytes / count);
         std::printf("anchor  set-up %5d instruments %9.1f ms %9.1f MB  (%.1f us, %.0f bytes an instrument)\n",
             count, anchorSeconds * 1e3, anchorBytes / 1e6, anchorSeconds * 1e6 / count, anchorBytes / count);
-        setUps.push_back(
-            { count, projectSeconds / anchorSeconds, projectBytes / std::max(1.0, anchorBytes) });
+        std::printf(
+            "        set-up %5d instruments, each process's time ratio %.2f-%.2f, memory ratio %.2f-%.2f\n",
+            count, *std::min_element(timeRatios.begin(), timeRatios.end()),
+            *std::max_element(timeRatios.begin(), timeRatios.end()),
+            *std::min_element(memoryRatios.begin(), memoryRatios.end()),
+            *std::max_element(memoryRatios.begin(), memoryRatios.end()));
+        setUps.push_back({ count, Median(timeRatios), Median(memoryRatios) });
     }
 
     std::printf("ratio quotes_cpu_per_quote_vs_qtreeview %.2f goal <=2\n", project / anchor);

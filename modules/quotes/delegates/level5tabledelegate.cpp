@@ -128,8 +128,11 @@ QWidget* Level5TableDelegate::createEditor(
         chooser->SetFixedHeight(kRowHeight);
         connect(
             chooser, &Gui::BaseComboBox::EditingFinished, this, &Level5TableDelegate::CommitAndCloseEditor);
-        if (Model::InstrumentsListModel* instruments = SharedInstruments())
-            chooser->SetModel(instruments);
+        // The delegate may go before a chooser closed for good is deleted.
+        chooser->SetInstruments(
+            [delegate = QPointer<const Level5TableDelegate>(this)]() -> QAbstractItemModel* {
+                return delegate ? delegate->SharedInstruments() : nullptr;
+            });
         InitEditorData(chooser, index);
         return chooser;
     }
@@ -166,10 +169,12 @@ void Level5TableDelegate::InitEditorData(QWidget* editor, const QModelIndex& ind
     auto* chooser = qobject_cast<Gui::QuotesTableComboBox*>(editor);
     if (!chooser)
         return;
-    if (index.data(Qt::DisplayRole).isNull())
+    if (index.data(Qt::DisplayRole).isNull()) {
         chooser->SetDefaultCurrentItem(-1);
-    else
+    } else {
+        chooser->FillInstruments();
         chooser->SetDefaultCurrentItem(index.data(model::TableModel::DescriptionRole).toString());
+    }
     chooser->SetTitle(QString());
 }
 

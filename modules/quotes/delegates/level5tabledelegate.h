@@ -45,8 +45,8 @@ private:
     void DrawSignalling(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
         int backgroundRole, int arrowRole) const;
 
-    // The instruments every chooser shows, one list for the table: made when a chooser first
-    // opens, made anew when the instruments change.
+    // The instruments every chooser shows, one list for the table: made when a chooser's menu is
+    // first filled, made anew when the instruments change.
     Model::InstrumentsListModel* SharedInstruments() const;
 
     QColor m_gridColor;

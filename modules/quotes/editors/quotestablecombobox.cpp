@@ -5,6 +5,8 @@
 
 #include <QFocusEvent>
 
+#include <utility>
+
 namespace Gui {
 
 QuotesTableComboBox::QuotesTableComboBox(const QModelIndex& ownerIndex, QWidget* parent)
@@ -12,6 +14,20 @@ QuotesTableComboBox::QuotesTableComboBox(const QModelIndex& ownerIndex, QWidget*
     , m_ownerIndex(ownerIndex)
 {
     SetStyleComboButton();
+    // A press comes before the click that opens the menu, by mouse and by key alike.
+    connect(this, &QAbstractButton::pressed, this, &QuotesTableComboBox::FillInstruments);
+}
+
+void QuotesTableComboBox::SetInstruments(std::function<QAbstractItemModel*()> instruments)
+{
+    m_instruments = std::move(instruments);
+}
+
+void QuotesTableComboBox::FillInstruments()
+{
+    QAbstractItemModel* instruments = m_instruments ? m_instruments() : nullptr;
+    if (instruments && model() != instruments)
+        SetModel(instruments);
 }
 
 void QuotesTableComboBox::SetStyleComboButton()

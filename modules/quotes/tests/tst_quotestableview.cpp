@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace QuotesTable;
@@ -98,6 +99,99 @@ private slots:
         QVERIFY(m_table->indexWidget(m_table->model()->index(4, 0)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(m_table->findChildren<Gui::QuotesTableComboBox*>().size(), 1);
+    }
+
+    // The rows on screen hold their delete buttons, a row's made as it comes into view: a click
+    // on the button of a row scrolled into view, down and then back up, deletes that row.
+    void aRowScrolledIntoViewDeletesWithItsButton()
+    {
+        Fixture::SetLevel(5);
+        Fill(4);
+        m_host->resize(1000, 300);
+        // Two rows and a part of a third under the header.
+        m_table->resize(1000, m_table->header()->sizeHint().height() + 2 * m_table->frameWidth() + 45);
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        QCOMPARE(m_table->model()->rowCount(), 5);
+        QTRY_VERIFY(ButtonsOnScreen());
+        const QModelIndex last = m_table->model()->index(4, 11);
+        QVERIFY(!m_table->viewport()->rect().intersects(m_table->visualRect(last)));
+        QVERIFY(!m_table->indexWidget(last));
+
+        WheelDown();
+        QTRY_VERIFY(m_table->viewport()->rect().intersects(m_table->visualRect(last)));
+        QTRY_VERIFY(ButtonsOnScreen());
+        ClickDeleteButton(3);
+        QCOMPARE(Identifiers(), QStringList({ "EURUSD", "USDJPY", "XAUUSD" }));
+        QTRY_VERIFY(ButtonsOnScreen());
+
+        QTest::keyClick(m_table, Qt::Key_Home);
+        QTRY_VERIFY(ButtonsOnScreen());
+        ClickDeleteButton(0);
+        QCOMPARE(Identifiers(), QStringList({ "USDJPY", "XAUUSD" }));
+        QTRY_VERIFY(ButtonsOnScreen());
+    }
+
+    // A delete button the keyboard reached keeps the focus and its row when the wheel scrolls the
+    // row away: Space then deletes that row, not one whose button took the focus instead.
+    void aFocusedDeleteButtonKeepsItsRowScrolledAway()
+    {
+        Fixture::SetLevel(5);
+        Fill(4);
+        m_host->resize(1000, 300);
+        m_table->resize(1000, m_table->header()->sizeHint().height() + 2 * m_table->frameWidth() + 45);
+        QApplication::setActiveWindow(m_host.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        QTRY_VERIFY(ButtonsOnScreen());
+        const QRect cell = m_table->visualRect(m_table->model()->index(0, 1));
+        QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(QApplication::focusWidget(), m_table);
+        int row = -1;
+        for (int tab = 0; tab < 12 && row < 0; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            row = DeleteButtonRow(QApplication::focusWidget());
+        }
+        QVERIFY(row >= 0 && row < 3);
+        QWidget* focused = QApplication::focusWidget();
+        const QString identifier = Identifiers().at(row);
+        WheelDown();
+        WheelDown();
+        QTRY_VERIFY(
+            !m_table->viewport()->rect().intersects(m_table->visualRect(m_table->model()->index(row, 11))));
+        QTRY_VERIFY(ButtonsOnScreen());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(DeleteButtonRow(focused), row);
+        QTest::keyClick(focused, Qt::Key_Space);
+        QCOMPARE(Identifiers().size(), 3);
+        QVERIFY(!Identifiers().contains(identifier));
+    }
+
+    // The input row's chooser offers every instrument once pressed, and a pick with the mouse
+    // adds it to the table.
+    void theInputRowsChooserAddsThePickedInstrument()
+    {
+        Fixture::SetLevel(5);
+        Fill(2);
+        m_host->resize(1000, 300);
+        m_table->resize(m_host->size());
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        auto* chooser
+            = qobject_cast<Gui::QuotesTableComboBox*>(m_table->indexWidget(m_table->model()->index(2, 0)));
+        QVERIFY(chooser);
+        QTest::mouseClick(chooser, Qt::LeftButton, {}, chooser->rect().center());
+        QMenu* menu = chooser->Menu();
+        QTRY_VERIFY(menu->isVisible());
+        QStringList offered;
+        QAction* pick = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            if (action->text() == QLatin1String("GBP/USD"))
+                pick = action;
+        }
+        QCOMPARE(offered, Store()->GetInstrumentsAliases());
+        QVERIFY(pick);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+        QCOMPARE(Identifiers(), QStringList({ "EURUSD", "USDJPY", "GBP" }));
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     void looksFollowTheLevel()
@@ -521,6 +615,54 @@ private:
         for (int i = 0; i < count; ++i)
             m_table->AppendToModelList(
                 Store()->GetInstrumentByIdentifier(QString::fromLatin1(kNames[i])).get());
+    }
+    // Every row the viewport shows has its delete button shown over its last cell.
+    bool ButtonsOnScreen() const
+    {
+        const QRect screen = m_table->viewport()->rect();
+        bool any = false;
+        for (int row = 0; row < m_table->model()->rowCount(); ++row) {
+            const QModelIndex cell = m_table->model()->index(row, 11);
+            const QRect rect = m_table->visualRect(cell);
+            if (!screen.intersects(rect))
+                continue;
+            const QWidget* button = m_table->indexWidget(cell);
+            if (!button || !button->isVisible() || button->geometry() != rect)
+                return false;
+            any = true;
+        }
+        return any;
+    }
+    // The row whose delete button holds the widget, -1 for none.
+    int DeleteButtonRow(const QWidget* widget) const
+    {
+        for (int row = 0; widget && row < m_table->model()->rowCount(); ++row) {
+            const QWidget* cell = m_table->indexWidget(m_table->model()->index(row, 11));
+            if (cell && cell->isAncestorOf(widget))
+                return row;
+        }
+        return -1;
+    }
+    // One notch of the mouse wheel down over the rows.
+    void WheelDown()
+    {
+        QWidget* rows = m_table->viewport();
+        const QPoint at = rows->rect().center();
+        QWheelEvent wheel(at, rows->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(rows, &wheel);
+    }
+    // A mouse click on the delete button of a row, where the window shows it.
+    void ClickDeleteButton(int row)
+    {
+        QWidget* cell = m_table->indexWidget(m_table->model()->index(row, 11));
+        QVERIFY(cell);
+        auto* button = cell->findChild<QPushButton*>();
+        QVERIFY(button);
+        const QPoint at = button->mapTo(m_table->viewport(), button->rect().center());
+        QVERIFY(m_table->viewport()->rect().contains(at));
+        QCOMPARE(m_table->viewport()->childAt(at), button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
     static int RowOf(const Model::InstrumentsListWindowModel& model, const char* alias)
     {

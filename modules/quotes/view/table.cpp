@@ -21,7 +21,7 @@
 #include "services/instruments/storage/instrumentsstorage.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -216,16 +216,18 @@ void Table::ConnectLevel5(bool on)
     if (on) {
         connect(
             this, &QAbstractItemView::clicked, this, qOverload<const QModelIndex&>(&QAbstractItemView::edit));
-        // The editors follow their rows as rows come and go: a new row gets its delete button,
-        // and the input row keeps its one chooser.
+        // The editors follow their rows as rows come and go: a row that comes on screen gets its
+        // delete button, and the input row keeps its one chooser.
         connect(m_model, &QAbstractItemModel::rowsInserted, this, &Table::OpenRowEditors);
         connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenEmptyRowEditor);
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenRowEditors);
         return;
     }
     disconnect(
         this, &QAbstractItemView::clicked, this, qOverload<const QModelIndex&>(&QAbstractItemView::edit));
     disconnect(m_model, &QAbstractItemModel::rowsInserted, this, &Table::OpenRowEditors);
     disconnect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenEmptyRowEditor);
+    disconnect(m_model, &QAbstractItemModel::rowsRemoved, this, &Table::OpenRowEditors);
 }
 
 void Table::SetSectionsMinimumSize()
@@ -261,17 +263,61 @@ void Table::RepaintTable()
     viewport()->update();
 }
 
+// Only the rows on screen hold a delete button: a list of thousands of instruments makes and moves
+// a screenful of buttons, not one for each row.
 void Table::OpenPersistentEditors()
 {
     if (!IsMariganeLevel())
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        openPersistentEditor(m_model->index(row, kDeleteColumn));
+    PlaceDeleteButtons();
     OpenEmptyRowEditor();
 }
 
+void Table::PlaceDeleteButtons()
+{
+    // Opening a button may lay the view out, which places the buttons again.
+    if (!IsMariganeLevel() || m_placingButtons)
+        return;
+    const QScopedValueRollback<bool> placing(m_placingButtons, true);
+    const auto [first, last] = RowsOnScreen();
+    const QWidget* focused = QApplication::focusWidget();
+    std::vector<QPersistentModelIndex> open;
+    open.reserve(size_t(std::max(0, last - first + 1)));
+    for (const QPersistentModelIndex& cell : m_deleteButtons) {
+        if (!cell.isValid())
+            continue;
+        const QWidget* button = indexWidget(cell);
+        const bool shown = cell.row() >= first && cell.row() <= last;
+        if (shown || (button && focused && (button == focused || button->isAncestorOf(focused))))
+            open.push_back(cell);
+        else
+            closePersistentEditor(cell);
+    }
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex cell = m_model->index(row, kDeleteColumn);
+        if (isPersistentEditorOpen(cell))
+            continue;
+        openPersistentEditor(cell);
+        open.push_back(cell);
+    }
+    m_deleteButtons = std::move(open);
+}
+
+std::pair<int, int> Table::RowsOnScreen() const
+{
+    const int height = viewport()->height();
+    if (m_model->rowCount() == 0 || height <= 0)
+        return { 0, -1 };
+    const int x = columnViewportPosition(kDeleteColumn);
+    const QModelIndex top = indexAt(QPoint(x, 0));
+    if (!top.isValid())
+        return { 0, -1 };
+    const QModelIndex bottom = indexAt(QPoint(x, height - 1));
+    return { top.row(), bottom.isValid() ? bottom.row() : m_model->rowCount() - 1 };
+}
+
 // Rows often come many at a time (a desk's list, the default instruments): their delete buttons
-// are made once the rows are in, in one pass, as each editor opened lays the whole view out.
+// are placed once the rows are in, in one pass.
 void Table::OpenRowEditors()
 {
     if (m_rowEditorsPending)
@@ -300,10 +346,12 @@ void Table::CloseEmptyRowEditor()
 
 void Table::ClosePersistentEditors()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
+    for (const QPersistentModelIndex& cell : m_deleteButtons)
+        if (cell.isValid())
+            closePersistentEditor(cell);
+    m_deleteButtons.clear();
+    for (int row = 0; row < m_model->rowCount(); ++row)
         closePersistentEditor(m_model->index(row, 0));
-        closePersistentEditor(m_model->index(row, kDeleteColumn));
-    }
 }
 
 void Table::OnEmptyRowRemoved()
@@ -513,6 +561,14 @@ void Table::updateGeometries()
 {
     Gui::BaseTable::updateGeometries();
     ApplyPendingTopRow();
+    PlaceDeleteButtons();
+}
+
+void Table::scrollContentsBy(int dx, int dy)
+{
+    Gui::BaseTable::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        PlaceDeleteButtons();
 }
 
 void Table::mousePressEvent(QMouseEvent* event)

@@ -6,10 +6,13 @@
 #include "modules/quotes/view/tablecomponentinterface.h"
 
 #include <QEvent>
+#include <QPersistentModelIndex>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAbstractItemDelegate;
 
@@ -103,6 +106,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 protected slots:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -129,6 +133,11 @@ private:
     bool IsMariganeLevel() const;
     void OpenEmptyRowEditor();
     void ClosePersistentEditors();
+    // The delete buttons follow the rows on screen: a row scrolled into view gets its button, one
+    // scrolled out gives it up, unless the button holds the focus.
+    void PlaceDeleteButtons();
+    // The first and last row the viewport shows; last < first when it shows none.
+    std::pair<int, int> RowsOnScreen() const;
     bool TestPinnedMove(int pinned, int logical, int oldVisual, int newVisual);
     void AddContextMenuItem(const QString& text, const std::function<void()>& action, bool enabled);
     QPoint GetContextMenuPosition(const QPoint& position, const QPoint& globalPosition) const;
@@ -150,6 +159,9 @@ private:
     bool m_rowEditorsPending = false;
     int m_pendingTopRow = -1;
     bool m_loadingRows = false;
+    // The cells whose delete button is open.
+    std::vector<QPersistentModelIndex> m_deleteButtons;
+    bool m_placingButtons = false;
 };
 
 } // namespace components
