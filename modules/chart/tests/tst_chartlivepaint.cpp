@@ -200,8 +200,8 @@ CRPrimitive* tst_ChartLivePaint::ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool l
     m_chart->SetLastValueLabel(labels);
     m_chart->UpdatePrimitivePositions();
     m_chart->ChangeZoom(-shown);
-    // At the newest bar, where the window scrolls to with each quote.
-    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
+    // At the newest bar and its free positions, where the window scrolls to with each quote.
+    m_chart->GetScrollBar()->setValue(m_chart->GetAutoscrollValue());
     ShowAndSettle();
     return line;
 }
@@ -370,8 +370,8 @@ void tst_ChartLivePaint::scrollAndZoomPaintTheWindowWhole()
     m_chart->SetLastValueLabel(true);
     m_chart->UpdatePrimitivePositions();
     m_chart->ChangeZoom(-60);
-    // At the newest bar, where the window scrolls to with each quote.
-    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
+    // At the newest bar and its free positions, where the window scrolls to with each quote.
+    m_chart->GetScrollBar()->setValue(m_chart->GetAutoscrollValue());
     ShowAndSettle();
     if (QTest::currentTestFailed())
         return;
@@ -413,7 +413,7 @@ void tst_ChartLivePaint::theScrollBarRepaintsItsHandleAlone()
     m_chart->UpdatePrimitivePositions();
     m_chart->ChangeZoom(-60);
     CTimeScrollBar* bar = m_chart->GetScrollBar();
-    bar->setValue(bar->maximum());
+    bar->setValue(m_chart->GetAutoscrollValue());
     PaintRegions barPaints;
     bar->installEventFilter(&barPaints);
     ShowAndSettle();
@@ -429,7 +429,7 @@ void tst_ChartLivePaint::theScrollBarRepaintsItsHandleAlone()
     barPaints.regions.clear();
     m_paints.regions.clear();
     Update();
-    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(bar->value(), m_chart->GetAutoscrollValue());
     QTRY_VERIFY(!barPaints.regions.empty());
     QTRY_VERIFY(!m_paints.regions.empty());
     QRegion handle;
