@@ -10,6 +10,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 
 #include <QImage>
@@ -199,6 +200,8 @@ CRPrimitive* tst_ChartLivePaint::ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool l
         = AddChartLine(m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), type, true);
     m_chart->SetLastValueLabel(labels);
     m_chart->UpdatePrimitivePositions();
+    // As many free positions as the axis has future slots: the newest slots are on screen.
+    m_chart->GetTimeScale()->SetAutoScrollPositions(shown / 5);
     m_chart->ChangeZoom(-shown);
     // At the newest bar and its free positions, where the window scrolls to with each quote.
     m_chart->GetScrollBar()->setValue(m_chart->GetAutoscrollValue());
