@@ -1240,9 +1240,10 @@ void tst_ChartAxis::jumpToDate()
 void tst_ChartAxis::propertyPage()
 {
     CRGraphWidget* chart = Chart();
-    int32_t open = 0;
-    m_chart.core().answer(m_chart.window(), PROP_AUTOSCROLL_VALUE, [&open](ZQ_WPARAM, ZQ_LPARAM p2) {
-        *reinterpret_cast<int32_t*>(p2) = open;
+    // The answer stays with the core after this test: it holds the flag.
+    const auto open = std::make_shared<int32_t>(0);
+    m_chart.core().answer(m_chart.window(), PROP_AUTOSCROLL_VALUE, [open](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = *open;
         return 0;
     });
     QWidget pageArea;
@@ -1258,7 +1259,7 @@ void tst_ChartAxis::propertyPage()
     static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = &pageArea;
 
     chart->ShowPropertyPage();
-    open = 1;
+    *open = 1;
     chart->ShowPropertyPage();
     QCOMPARE(m_chart.core().count(PROP_SHOW_PROPERTY_PAGE), 1);
     QCOMPARE(m_chart.core().count(PROP_REFRESH_PROPERTY_PAGE), 1);
@@ -1281,7 +1282,7 @@ void tst_ChartAxis::propertyPage()
     chart->GetTimeScale()->ChangeAutoScrollStatus(false);
     QVERIFY(!property->IsChecked());
     QVERIFY(!property->GetSpinBox()->isEnabled());
-    open = 0;
+    *open = 0;
     chart->GetTimeScale()->ChangeAutoScrollStatus(true);
     QVERIFY(!property->IsChecked());
 }
