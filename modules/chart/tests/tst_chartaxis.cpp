@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QImage>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
@@ -34,7 +35,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -100,6 +103,8 @@ struct Item
     }
 };
 
+constexpr QRgb kCandleBlue = 0x1010C0;
+
 } // namespace
 
 // The shared time axis of a chart window, its zoom and its scroll bar, on the kit's fake core.
@@ -161,6 +166,11 @@ private slots:
     void timeScaleNode();
     void applyPropertyPage();
     void applyPageSwitchesAndAutoscroll();
+    void freePositions_data();
+    void freePositions();
+    void freePositionsThroughZoom_data();
+    void freePositionsThroughZoom();
+    void freePositionsKeptWithTheDesk();
 
 private:
     CRGraphWidget* Chart();
@@ -168,6 +178,12 @@ private:
     Item* NewItem(char kind, int length);
     void SetGameMode(bool on);
     QList<QByteArray> Milestones();
+    // A chart of `bars` blue one-minute candles, 600 x 400.
+    CRGraphWidget* ShownChart(int bars, Item** item = nullptr);
+    // The core's update after a new bar at the end of the item.
+    void NewBar(CRGraphWidget* chart, Item* item);
+    // The rightmost candle drawn stands over the newest bar on screen.
+    void CheckDrawnLastBar(CRGraphWidget* chart);
     // Paints the strip of a chart that shows `shown` slots from slot 0 across 1,800 pixels.
     std::vector<RecordingEngine::Text> Strip(
         CRGraphWidget* chart, int shown, int* middle, int* lines = nullptr);
@@ -1118,7 +1134,8 @@ void tst_ChartAxis::autoscrollFollowsNewBars()
 
     QCOMPARE(chart->GetTimeScale()->GetPosTime(300), long(newest));
     QCOMPARE(bar->maximum(), 301 + 20);
-    QCOMPARE(bar->value(), autoscroll && !report ? bar->maximum() : 150);
+    // The skin's three free positions after the newest bar.
+    QCOMPARE(bar->value(), autoscroll && !report ? 301 + 3 : 150);
     QCOMPARE(chart->GetTimeScale()->IsAutoScroll(), autoscroll && !report);
 }
 
@@ -1130,7 +1147,7 @@ void tst_ChartAxis::onLoaded_data()
     QTest::addColumn<int>("visible");
     QTest::addColumn<int>("value");
     QTest::newRow("saved view") << false << false << 40 << 40 << 120;
-    QTest::newRow("autoscroll moves to the end") << false << true << 40 << 40 << 300 + 8;
+    QTest::newRow("autoscroll moves to the end") << false << true << 40 << 40 << 300 + 3;
     QTest::newRow("game mode without a saved zoom shows ten bars") << true << false << 0 << 10 << 120;
     QTest::newRow("game mode keeps the saved zoom") << true << false << 40 << 40 << 120;
 }
@@ -1155,7 +1172,7 @@ void tst_ChartAxis::onLoaded()
     QCOMPARE(bar->GetScreenDataPoints(), visible);
     QCOMPARE(bar->pageStep(), visible);
     QCOMPARE(chart->GetTimeScale()->GetTimeCount(), 300 + visible / 5);
-    QCOMPARE(bar->value(), autoscroll ? bar->maximum() : value);
+    QCOMPARE(bar->value(), value);
 }
 
 void tst_ChartAxis::scaleStorage()
@@ -1223,9 +1240,10 @@ void tst_ChartAxis::jumpToDate()
 void tst_ChartAxis::propertyPage()
 {
     CRGraphWidget* chart = Chart();
-    int32_t open = 0;
-    m_chart.core().answer(m_chart.window(), PROP_AUTOSCROLL_VALUE, [&open](ZQ_WPARAM, ZQ_LPARAM p2) {
-        *reinterpret_cast<int32_t*>(p2) = open;
+    // The answer stays with the core after this test: it holds the flag.
+    const auto open = std::make_shared<int32_t>(0);
+    m_chart.core().answer(m_chart.window(), PROP_AUTOSCROLL_VALUE, [open](ZQ_WPARAM, ZQ_LPARAM p2) {
+        *reinterpret_cast<int32_t*>(p2) = *open;
         return 0;
     });
     QWidget pageArea;
@@ -1241,7 +1259,7 @@ void tst_ChartAxis::propertyPage()
     static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = &pageArea;
 
     chart->ShowPropertyPage();
-    open = 1;
+    *open = 1;
     chart->ShowPropertyPage();
     QCOMPARE(m_chart.core().count(PROP_SHOW_PROPERTY_PAGE), 1);
     QCOMPARE(m_chart.core().count(PROP_REFRESH_PROPERTY_PAGE), 1);
@@ -1264,7 +1282,7 @@ void tst_ChartAxis::propertyPage()
     chart->GetTimeScale()->ChangeAutoScrollStatus(false);
     QVERIFY(!property->IsChecked());
     QVERIFY(!property->GetSpinBox()->isEnabled());
-    open = 0;
+    *open = 0;
     chart->GetTimeScale()->ChangeAutoScrollStatus(true);
     QVERIFY(!property->IsChecked());
 }
@@ -1382,6 +1400,202 @@ void tst_ChartAxis::applyPageSwitchesAndAutoscroll()
     std::unique_ptr<CXMLWorkData> saved = file.node("Saved");
     scale->Serialize(saved.get(), true);
     QCOMPARE(scale->GetAutoScrollPositions(), 12);
+}
+
+CRGraphWidget* tst_ChartAxis::ShownChart(int bars, Item** made)
+{
+    CRGraphWidget* chart = Chart();
+    Item* item = NewItem('I', 1);
+    item->SetRun(bars);
+    item->array.typePen = 1;
+    item->array.weight = 1;
+    item->array.colorUp = item->array.colorDown = int32_t(kCandleBlue);
+    AddLine(chart, item);
+    chart->resize(600, 400);
+    chart->UpdatePrimitivePositions();
+    if (made)
+        *made = item;
+    return chart;
+}
+
+void tst_ChartAxis::NewBar(CRGraphWidget* chart, Item* item)
+{
+    item->Append(item->points.back().time + 60);
+    coreCoreUpdateDpaData update;
+    std::memset(&update, 0, sizeof update);
+    update.item = item;
+    update.subscriberObject = chart;
+    update.update.kind = ZQ_UPDATE_NEW_DATA;
+    QCOMPARE(ChartFixture::send(CORE_UPDATE_DPA, P(&update)), 0);
+}
+
+void tst_ChartAxis::CheckDrawnLastBar(CRGraphWidget* chart)
+{
+    const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const CRGraphLayer* layer = chart->GetAnyPrimitiveLayer();
+    QVERIFY(layer);
+    TimeAxisGeometry geometry;
+    QVERIFY(chart->GetTimeScale()->GetGeometry(geometry));
+    const QRect rect = layer->GetRect();
+    QVERIFY(rect.width() > 300);
+    // The bars' lower half, below the button in the corner and left of the value label at the
+    // right edge: only the bars draw black (their outline) or blue (their colour) there.
+    int drawn = -1;
+    for (int x = rect.right() - 3; x >= rect.left() && drawn < 0; --x) {
+        for (int y = rect.center().y(); y <= rect.bottom() && drawn < 0; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qGray(pixel) < 64 || (qBlue(pixel) > 150 && qRed(pixel) < 80))
+                drawn = x;
+        }
+    }
+    const int newest = std::min(chart->GetBarSlotCount() - 1, geometry.first + geometry.count - 1);
+    const int centre = geometry.SlotToX(newest - geometry.first);
+    QVERIFY2(std::abs(drawn - centre) <= int(geometry.BarWidth() / 2) + 1,
+        qPrintable(QStringLiteral("candle at %1, bar %2 centred at %3").arg(drawn).arg(newest).arg(centre)));
+}
+
+void tst_ChartAxis::freePositions_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<bool>("autoscroll");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("room");
+    // 100 bars on screen, 20 future slots; the user had scrolled to slot 150.
+    QTest::newRow("no free position") << 300 << 0 << true << 200 << 20;
+    QTest::newRow("a few") << 300 << 3 << true << 203 << 20;
+    QTest::newRow("more than the future slots") << 300 << 40 << true << 240 << 40;
+    QTest::newRow("more than the screen holds: the last bar stays") << 300 << 500 << true << 299 << 99;
+    QTest::newRow("autoscroll off: the view stays") << 300 << 40 << false << 50 << 20;
+    QTest::newRow("fewer bars than the screen: from the first") << 30 << 3 << true << 0 << -1;
+}
+
+// Autoscroll shows the newest bar with its free positions empty after it, and a new bar keeps
+// the gap; off, the view stays where the user left it and the axis has its future slots only.
+void tst_ChartAxis::freePositions()
+{
+    QFETCH(int, bars);
+    QFETCH(int, positions);
+    QFETCH(bool, autoscroll);
+    QFETCH(int, first);
+    QFETCH(int, room);
+    Item* item = nullptr;
+    CRGraphWidget* chart = ShownChart(bars, &item);
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    bar->SetScrollBarValue(150);
+    bar->setValue(bar->GetValueCache());
+    CRTimeScale* scale = chart->GetTimeScale();
+    scale->SetAutoScrollPositions(positions);
+    scale->ChangeAutoScrollStatus(autoscroll);
+
+    QCOMPARE(chart->GetBarSlotCount(), bars);
+    if (room >= 0)
+        QCOMPARE(bar->maximum() - bars, room);
+    QCOMPARE(bar->GetFirstVisibleSlot(), first);
+    CheckDrawnLastBar(chart);
+
+    NewBar(chart, item);
+    QCOMPARE(chart->GetBarSlotCount(), bars + 1);
+    const bool follows = autoscroll && bars >= bar->GetScreenDataPoints();
+    QCOMPARE(bar->GetFirstVisibleSlot(), follows ? first + 1 : first);
+    CheckDrawnLastBar(chart);
+}
+
+void tst_ChartAxis::freePositionsThroughZoom_data()
+{
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<QList<int>>("zooms");
+    QTest::addColumn<int>("gap");
+    // 1 zooms in, 2 out, a negative count shows that many bars.
+    QTest::newRow("zoom in keeps the gap") << 10 << false << QList<int> { 1 } << 10;
+    QTest::newRow("zoom out keeps the gap") << 10 << false << QList<int> { 2 } << 10;
+    QTest::newRow("fewer bars than the gap: the last bar stays") << 50 << false << QList<int> { -40 } << 39;
+    QTest::newRow("and back out, the whole gap") << 50 << false << QList<int> { -40, 2 } << 50;
+    QTest::newRow("scrolled back, zoom stays there") << 10 << true << QList<int> { 1 } << -1;
+}
+
+// A zoom from autoscroll's place keeps the newest bar with its free positions on screen.
+void tst_ChartAxis::freePositionsThroughZoom()
+{
+    QFETCH(int, positions);
+    QFETCH(bool, scrolled);
+    QFETCH(QList<int>, zooms);
+    QFETCH(int, gap);
+    CRGraphWidget* chart = ShownChart(300);
+    CRTimeScale* scale = chart->GetTimeScale();
+    scale->SetAutoScrollPositions(positions);
+    scale->ChangeAutoScrollStatus(true);
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    QCOMPARE(bar->value(), 300 + positions);
+    if (scrolled) {
+        bar->SetScrollBarValue(150);
+        bar->setValue(bar->GetValueCache());
+    }
+    for (int zoom : zooms) {
+        if (zoom == 1)
+            chart->ZoomIn(true);
+        else if (zoom == 2)
+            chart->ZoomOut(true);
+        else
+            chart->ChangeZoom(zoom);
+    }
+    QCOMPARE(bar->value(), gap < 0 ? 150 : 300 + gap);
+    CheckDrawnLastBar(chart);
+}
+
+// The free positions typed into the page's autoscroll item move the view when applied, and a
+// chart loaded from the saved desk keeps them after its newest bar.
+void tst_ChartAxis::freePositionsKeptWithTheDesk()
+{
+    CRGraphWidget* chart = ShownChart(300);
+    QWidget pageArea;
+    for (int i = 0; PROPERTY* item = chart->getPropertyItem(0, i); ++i)
+        if (item->kind == PropertyKindWidget)
+            static_cast<PROPERTY_WIDGET_VALUE*>(item->value)->window = &pageArea;
+    chart->ShowPropertyPage();
+    CZqAutoscrollProperty* autoscroll = chart->GetAutoscrollProperty();
+    QVERIFY(autoscroll);
+    QSpinBox* spin = autoscroll->GetSpinBox();
+    QVERIFY(spin->isEnabled());
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("7"));
+    QCOMPARE(autoscroll->Value(), 7);
+    CPropertyHead edited(chart->page());
+    PROPERTY_CHANGE change { &edited.page(), chart, 1 };
+    chart->ApplyPropertyPage(&change);
+    CTimeScrollBar* bar = chart->GetScrollBar();
+    QCOMPARE(bar->value(), 300 + 7);
+    CheckDrawnLastBar(chart);
+
+    ZqTest::FakeCore& core = m_chart.core();
+    const QString path = core.root() + QStringLiteral("/freepositions.xml");
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(ChartFixture::send(CORE_SAVE_DESKTOP, P(chart), reinterpret_cast<ZQ_LPARAM>(&node)), 0);
+    }
+    ChartFixture::send(ZQ_WINDOW_COMPONENT_DELETE, P(chart));
+
+    CRGraphWidget* loaded = Chart();
+    QCOMPARE(loaded->GetTimeScale()->GetAutoScrollPositions(), 3);
+    {
+        ZqTest::SerializerFile file(core, path);
+        std::unique_ptr<CXMLWorkData> root = file.node("Desk");
+        coreSzNode node {};
+        root->fillNodeData(node);
+        QCOMPARE(ChartFixture::send(CORE_LOAD_DESKTOP, P(loaded), reinterpret_cast<ZQ_LPARAM>(&node)), 0);
+    }
+    QCOMPARE(loaded->GetTimeScale()->GetAutoScrollPositions(), 7);
+    Item* item = NewItem('I', 1);
+    item->SetRun(200);
+    AddLine(loaded, item, loaded->GetArea(0)->GetLayers().front());
+    loaded->resize(600, 400);
+    loaded->OnLoaded();
+    QCOMPARE(loaded->GetScrollBar()->value(), 200 + 7);
+    CheckDrawnLastBar(loaded);
 }
 
 void tst_ChartAxis::calendarFields_data()

@@ -248,7 +248,8 @@ void tst_ChartLineChanges::panelPeriod()
     QCOMPARE(g_renames, QStringList(renamed));
     QCOMPARE(line->GetDpa()->typeShowDataPoint, viewAfter);
     QCOMPARE(int(line->GetType()), lineType);
-    QCOMPARE(chart->GetScrollBar()->value(), chart->GetScrollBar()->maximum());
+    // The newest bar with the free positions autoscroll keeps after it.
+    QCOMPARE(chart->GetScrollBar()->value(), chart->GetAutoscrollValue());
     ToChart(ZQ_WINDOW_COMPONENT_DELETE, chart, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/levels/levelsmanager.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/tests/chartseries.h"
+#include "modules/chart/timescale/crtimescale.h"
 #include "modules/chart/timescale/ctimescrollbar.h"
 
 #include <QImage>
@@ -199,9 +200,11 @@ CRPrimitive* tst_ChartLivePaint::ShowAtTheNewestBar(PRIMITIVE_TYPES type, bool l
         = AddChartLine(m_chart.data(), m_chart->GetArea(0)->GetLayers().front(), m_series.get(), type, true);
     m_chart->SetLastValueLabel(labels);
     m_chart->UpdatePrimitivePositions();
+    // As many free positions as the axis has future slots: the newest slots are on screen.
+    m_chart->GetTimeScale()->SetAutoScrollPositions(shown / 5);
     m_chart->ChangeZoom(-shown);
-    // At the newest bar, where the window scrolls to with each quote.
-    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
+    // At the newest bar and its free positions, where the window scrolls to with each quote.
+    m_chart->GetScrollBar()->setValue(m_chart->GetAutoscrollValue());
     ShowAndSettle();
     return line;
 }
@@ -370,8 +373,8 @@ void tst_ChartLivePaint::scrollAndZoomPaintTheWindowWhole()
     m_chart->SetLastValueLabel(true);
     m_chart->UpdatePrimitivePositions();
     m_chart->ChangeZoom(-60);
-    // At the newest bar, where the window scrolls to with each quote.
-    m_chart->GetScrollBar()->setValue(m_chart->GetScrollBar()->maximum());
+    // At the newest bar and its free positions, where the window scrolls to with each quote.
+    m_chart->GetScrollBar()->setValue(m_chart->GetAutoscrollValue());
     ShowAndSettle();
     if (QTest::currentTestFailed())
         return;
@@ -413,7 +416,7 @@ void tst_ChartLivePaint::theScrollBarRepaintsItsHandleAlone()
     m_chart->UpdatePrimitivePositions();
     m_chart->ChangeZoom(-60);
     CTimeScrollBar* bar = m_chart->GetScrollBar();
-    bar->setValue(bar->maximum());
+    bar->setValue(m_chart->GetAutoscrollValue());
     PaintRegions barPaints;
     bar->installEventFilter(&barPaints);
     ShowAndSettle();
@@ -429,7 +432,7 @@ void tst_ChartLivePaint::theScrollBarRepaintsItsHandleAlone()
     barPaints.regions.clear();
     m_paints.regions.clear();
     Update();
-    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(bar->value(), m_chart->GetAutoscrollValue());
     QTRY_VERIFY(!barPaints.regions.empty());
     QTRY_VERIFY(!m_paints.regions.empty());
     QRegion handle;

@@ -312,6 +312,14 @@ public:
     CTimeScrollBar* CreateScrollBar();
     // Empty slots after the last bar: the visible count / 5 at the last rebuild.
     int GetFutureSlotCount() const { return m_futureSlots; }
+    // The axis slots of real bars at the last rebuild; the empty slots follow them.
+    int GetBarSlotCount() const { return m_barSlots; }
+    // The free positions autoscroll keeps after the last bar: the time scale's count while
+    // autoscroll is on, at most a screen less the last bar; 0 otherwise.
+    int GetFreeSlotCount() const;
+    // The scroll value that shows the last bar with the free positions after it, within the
+    // range; with fewer bars than the screen holds the view starts at the first slot.
+    int GetAutoscrollValue() const;
     // The layer of the first visible line, the one the time scale measures the bars by.
     CRGraphLayer* GetAnyPrimitiveLayer() const;
     // The panes' region: the union of the areas' rectangles.
@@ -331,8 +339,9 @@ public:
     void ChangeZoom(int n);
     void ZoomIn(bool undoable);
     void ZoomOut(bool undoable);
-    // Moves the view to the newest bars while autoscroll is on.
-    void MoveGraphics2Autopos() const;
+    // Moves the view to the newest bars and the free positions after them while autoscroll is
+    // on; an axis without room for them is rebuilt first.
+    void MoveGraphics2Autopos();
     // Centres the axis slot of the date; on a tick chart only a news line moves.
     void JumpToDate(const GraphModule::CFindDateData& date, CRPrimitive* line, bool moveCursor, bool zoomIn);
     // "Quorvel Select News" from the news panel: each title's news marker is selected and shown.
@@ -697,6 +706,8 @@ private:
     // The drawing-mode flag and the cursor after a tool bar drawing switch.
     void FollowDrawingModes();
     void ApplyVisibleCount(int count);
+    // Autoscroll is on and the view stands where it puts it.
+    bool FollowsLastBar() const;
     // The time scale's colours and height, the areas' look and the scale widths follow the window.
     void ApplyChartLook();
     bool IsPropertyPageOpen() const;
@@ -772,6 +783,9 @@ private:
     std::unique_ptr<CDrawingToolArming> m_arming;
     CTimeScrollBar* m_scrollBar = nullptr;
     int m_futureSlots = 0;
+    int m_barSlots = 0;
+    // The empty slots the last rebuild appended room for: the future slots or the free positions.
+    int m_slotRoom = 0;
     // What the axis was last built from: see AxisSignature.
     std::vector<long> m_axisSignature;
     bool m_autoZoomOut = false;

@@ -230,9 +230,9 @@ long CRGraphWidget::GetCandlesLastTime() const
 
 std::vector<long> CRGraphWidget::AxisSignature() const
 {
-    std::vector<long> signature {
-        (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5
-    };
+    std::vector<long> signature { std::max(
+        (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5,
+        GetFreeSlotCount()) };
     for (const CRIndicator* group : m_indicators) {
         if (group->IsInvisible())
             continue;
@@ -271,8 +271,11 @@ void CRGraphWidget::UpdatePrimitivePositions()
     m_axisSignature = AxisSignature();
     m_futureSlots
         = (m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints) / 5;
+    // Autoscroll's free positions need room on the axis when they outnumber the future slots.
+    m_slotRoom = std::max(m_futureSlots, GetFreeSlotCount());
     UpdatePrimitiveCount();
     m_timeScale->ClearTimes();
+    m_barSlots = 0;
     if (m_primitiveCount == 0)
         return;
     for (CRIndicator* group : m_indicators) {
@@ -320,12 +323,13 @@ void CRGraphWidget::UpdatePrimitivePositions()
                     ++cursors[k];
             }
         }
+        m_barSlots = m_timeScale->GetTimeCount();
         int amount = 0;
         const eDateType unit = finest->GetTimeInterval(amount);
         if (amount == 0)
             amount = 1;
         long t = m_timeScale->GetPosTime(m_timeScale->GetTimeCount() - 1);
-        for (int i = 0; i < m_futureSlots; ++i) {
+        for (int i = 0; i < m_slotRoom; ++i) {
             t = unit == DATE_NONE ? 0 : NextSlotTime(t, unit, amount);
             if (t < 0)
                 break;
@@ -431,8 +435,11 @@ void CRGraphWidget::ChangeZoom(int n)
         return;
     if (!m_scrollBar && !CreateScrollBar())
         return;
+    const bool following = FollowsLastBar();
     const int count = std::min(std::max(-n, kMinVisible), m_timeScale->GetTimeCount());
     ApplyVisibleCount(count);
+    if (following)
+        MoveGraphics2Autopos();
     UndoMilestone(m_context->tr("Change zoom"));
     update();
 }
@@ -455,10 +462,13 @@ void CRGraphWidget::ZoomIn(bool undoable)
         return;
     if (undoable)
         RunCommand(CommandFactory::Scale, 0, this);
+    const bool following = FollowsLastBar();
     const int count = int(double(m_scrollBar->GetScreenDataPoints()) / 1.3);
     ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
     m_autoZoomOut = false;
     UpdatePrimitivePositions();
+    if (following)
+        MoveGraphics2Autopos();
     update();
     UndoMilestone(m_context->tr("C0046ZoomIN"));
 }
@@ -471,10 +481,13 @@ void CRGraphWidget::ZoomOut(bool undoable)
         return;
     if (undoable)
         RunCommand(CommandFactory::Scale, 1, this);
+    const bool following = FollowsLastBar();
     const int count = int(float(m_scrollBar->GetScreenDataPoints()) * 1.3f);
     ApplyVisibleCount(std::min(std::max(count, kMinVisible), m_timeScale->GetTimeCount()));
     m_autoZoomOut = false;
     UpdatePrimitivePositions();
+    if (following)
+        MoveGraphics2Autopos();
     update();
     UndoMilestone(m_context->tr("C0047ZoomOut"));
 }
@@ -489,7 +502,32 @@ void CRGraphWidget::ChangeXScale(int)
     m_timeScale->SetAutoScrollFlag(autoScroll);
 }
 
-void CRGraphWidget::MoveGraphics2Autopos() const
+int CRGraphWidget::GetFreeSlotCount() const
+{
+    if (!m_timeScale || !m_timeScale->IsAutoScroll() || m_reportChart)
+        return 0;
+    const int shown
+        = m_scrollBar ? m_scrollBar->GetScreenDataPoints() : CTimeScrollBar::kDefaultScreenDataPoints;
+    return std::clamp(m_timeScale->GetAutoScrollPositions(), 0, std::max(0, shown - 1));
+}
+
+int CRGraphWidget::GetAutoscrollValue() const
+{
+    if (!m_scrollBar)
+        return 0;
+    const int maximum = m_scrollBar->maximum();
+    // A value below the bars on screen shows from slot 0, as the layers reset it to that count.
+    const int least = std::min(m_scrollBar->GetScreenDataPoints(), maximum);
+    return std::clamp(m_barSlots + GetFreeSlotCount(), least, maximum);
+}
+
+bool CRGraphWidget::FollowsLastBar() const
+{
+    return m_scrollBar && m_timeScale->IsAutoScroll() && !m_reportChart
+        && m_scrollBar->value() == GetAutoscrollValue();
+}
+
+void CRGraphWidget::MoveGraphics2Autopos()
 {
     if (!m_timeScale || !m_timeScale->IsAutoScroll())
         return;
@@ -499,7 +537,13 @@ void CRGraphWidget::MoveGraphics2Autopos() const
             m_scrollBar->SetRBtnState(false);
         return;
     }
-    if (!m_scrollBar || m_scrollBar->value() == m_scrollBar->maximum())
+    if (!m_scrollBar)
+        return;
+    // The positions or the switch changed since the axis was built.
+    if (GetFreeSlotCount() > m_slotRoom)
+        UpdatePrimitivePositions();
+    const int target = GetAutoscrollValue();
+    if (m_scrollBar->value() == target)
         return;
     for (const CRIndicator* group : m_indicators) {
         for (int i = 0; i < group->GetCount(); ++i) {
@@ -514,7 +558,7 @@ void CRGraphWidget::MoveGraphics2Autopos() const
             case PRIMITIVE_AREA:
             case PRIMITIVE_NEWS:
                 if (line->IsVisible()) {
-                    m_scrollBar->SetScrollBarValue(m_scrollBar->maximum());
+                    m_scrollBar->SetScrollBarValue(target);
                     m_scrollBar->setValue(m_scrollBar->GetValueCache());
                     return;
                 }
@@ -750,6 +794,7 @@ void CRGraphWidget::OnPaneleStatusChanged(int kind, int value)
     UpdatePrimitivePositions();
     if (m_scrollBar)
         m_scrollBar->setValue(m_scrollBar->maximum());
+    MoveGraphics2Autopos();
     update();
 }
 
