@@ -4,6 +4,7 @@
 #include "gui/qml/externallink.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 
 namespace Common {
@@ -21,6 +22,16 @@ bool OpenBrowser(const QString& text)
         return false;
     }
     return QDesktopServices::openUrl(Gui::OutgoingLink(url));
+}
+
+bool OpenLocalFile(const QString& path)
+{
+    if (!QDir::isAbsolutePath(path)) {
+        LogHelper::ShowLogInfo(LogTypeError, LogLevel2,
+            QStringLiteral("OpenLocalFile: \"%1\" is no absolute path; it is not opened").arg(path));
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(path)));
 }
 
 bool OpenEmail(const QString& address)

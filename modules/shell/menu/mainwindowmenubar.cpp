@@ -7,12 +7,12 @@
 #include "gui/widgets/styledwidget.h"
 #include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/context/shellcontext.h"
-#include "modules/shell/dialogs/linkopener.h"
 #include "modules/shell/gui/cornerwidget.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/mainwindow/widgets/tabwidget.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
+#include "services/files/linkopener.h"
 
 #include <QMenu>
 #include <QProxyStyle>

@@ -46,22 +46,6 @@ BaseFormMessage {
                     onLinkActivated: function(link) { formMessageModel.OnClickedUrl(link) }
                 }
 
-                // Selectable, so that the address can be copied by hand as well.
-                TextEdit {
-                    objectName: "copyText"
-                    visible: copyText.length > 0
-                    width: parent.width
-                    readOnly: true
-                    selectByMouse: true
-                    selectByKeyboard: true
-                    activeFocusOnPress: true
-                    wrapMode: TextEdit.WrapAnywhere
-                    color: "#1a1a1a"
-                    selectionColor: "#3d7bd9"
-                    selectedTextColor: "white"
-                    text: copyText
-                }
-
                 TextLink {
                     visible: urlSupport.length > 0
                     text: textSupport
@@ -74,22 +58,12 @@ BaseFormMessage {
     Row {
         parent: footerContainer
         height: 23
-        spacing: 8
         anchors.right: parent.right
-
-        IconTextButton {
-            objectName: "copy"
-            visible: copyText.length > 0
-            width: 98
-            height: 23
-            text: "Copy"
-            onClicked: formMessageModel.CopyText()
-        }
 
         IconTextButton {
             objectName: "close"
             // Holds the keyboard focus as the box opens: Enter or Space closes it.
-            focus: true
+            Component.onCompleted: forceActiveFocus()
             width: 98
             height: 23
             text: translate ? translate.tr("ma0009") : ""

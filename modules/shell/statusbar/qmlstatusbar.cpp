@@ -15,11 +15,11 @@
 #include "gui/quick/sharedqmlengine.h"
 #include "modules/shell/context/shellcontext.h"
 #include "modules/shell/dialogs/formmessage.h"
-#include "modules/shell/dialogs/linkopener.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/models/progressmodel.h"
 #include "modules/shell/tips/ctipsmanager.h"
 #include "services/files/desktop.h"
+#include "services/files/linkopener.h"
 
 #include <QHelpEvent>
 #include <QQmlContext>

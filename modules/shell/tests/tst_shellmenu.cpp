@@ -9,12 +9,12 @@
 #include "api/gamemoderecords.h"
 #include "framework/module/moduleexports.h"
 #include "gui/dialogs/dialogpresenter.h"
+#include "gui/qml/formaddressnotice.h"
 #include "gui/widgets/menumnemonics.h"
 #include "modules/dealing/api/formrecords.h"
 #include "modules/shell/about/formaboutplatform.h"
 #include "modules/shell/dialogs/exitrequestregistration.h"
 #include "modules/shell/dialogs/formconfirmexit.h"
-#include "modules/shell/dialogs/formmessage.h"
 #include "modules/shell/gui/mainwindow.h"
 #include "modules/shell/menu/mainwindowmenubar.h"
 #include "modules/shell/module/shellmodule.h"
@@ -367,12 +367,12 @@ private slots:
         });
         guard.start(8000);
         QApplication::setActiveWindow(&Window());
-        ShellTest::WhenShown<Gui::FormMessage>(
-            [&](Gui::FormMessage* form) {
+        ShellTest::WhenShown<Gui::FormAddressNotice>(
+            [&](Gui::FormAddressNotice* form) {
                 QQmlContext* context = QQmlEngine::contextForObject(form->rootObject());
                 message
                     = context ? context->contextProperty(QStringLiteral("message")).toString() : QString();
-                QQuickItem* field = ShellTest::FindItem(form->rootObject(), QStringLiteral("copyText"));
+                QQuickItem* field = ShellTest::FindItem(form->rootObject(), QStringLiteral("address"));
                 QQuickItem* copy = ShellTest::FindItem(form->rootObject(), QStringLiteral("copy"));
                 if (field && copy && field->isVisible() && copy->isVisible()) {
                     address = field->property("text").toString();

@@ -28,6 +28,7 @@
 #include "modules/shell/toolbar/maintoolbar.h"
 #include "shelltexts.h"
 #include "testsupport/fakecore.h"
+#include "testsupport/quickitems.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -409,13 +410,23 @@ private slots:
         QVERIFY(Shell().IsGameMode());
         View()->setHintStatus(Gui::QmlStatusBar::Show);
         m_core.clear();
+        // The notice opens with its Close button focused: Return closes it.
         bool notice = false;
-        QTimer::singleShot(0, [&notice] {
+        bool closedByKey = false;
+        QTimer::singleShot(0, [&notice, &closedByKey] {
             auto* dialog = qobject_cast<Gui::ResizableQmlFormDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            notice = qobject_cast<Gui::FormMessage*>(dialog->GetForm()) != nullptr;
-            dialog->close();
+            auto* form = qobject_cast<Gui::FormMessage*>(dialog->GetForm());
+            notice = form != nullptr;
+            QQuickItem* close
+                = form ? ZqTest::FindQuickItem(form->rootObject(), QStringLiteral("close")) : nullptr;
+            if (close && QTest::qWaitFor([close] { return close->hasActiveFocus(); })) {
+                QTest::keyClick(form, Qt::Key_Return);
+                closedByKey = QTest::qWaitFor([] { return !QApplication::activeModalWidget(); });
+            }
+            if (QWidget* open = QApplication::activeModalWidget())
+                open->close();
         });
         QTimer::singleShot(2000, [] {
             if (QWidget* dialog = QApplication::activeModalWidget())
@@ -424,6 +435,7 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, {}, centre);
         QCOMPARE(View()->hintStatus(), Gui::QmlStatusBar::Show);
         QVERIFY(notice);
+        QVERIFY(closedByKey);
         QCOMPARE(raised(3003), 0);
         SendTipsEvent(1002, nullptr, 0, "Quorvel Game Mode");
         QVERIFY(!Shell().IsGameMode());

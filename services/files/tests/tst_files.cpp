@@ -84,6 +84,8 @@ private slots:
     void folderOfKind();
     void linksOpenOnlyForWebAndMail_data();
     void linksOpenOnlyForWebAndMail();
+    void localFilesOpenOnlyByAbsolutePath_data();
+    void localFilesOpenOnlyByAbsolutePath();
     void platformAnswers();
     void printerComesWithThePrintLibrary();
 
@@ -290,6 +292,38 @@ void tst_Files::linksOpenOnlyForWebAndMail()
         expected << QUrl(opened);
     expected << QUrl(QStringLiteral("mailto:desk@example.com"));
     QCOMPARE(catcher.opened, expected);
+}
+
+void tst_Files::localFilesOpenOnlyByAbsolutePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("absolute") << "/tmp/reports/rep_1.html"
+                              << "file:///tmp/reports/rep_1.html";
+    QTest::newRow("with dots") << "/tmp/reports/../rep_1.html"
+                               << "file:///tmp/rep_1.html";
+    QTest::newRow("relative") << "reports/rep_1.html"
+                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("a link, not a path") << "file:///etc/passwd"
+                                        << "";
+    QTest::newRow("web link") << "https://example.com/a"
+                              << "";
+}
+
+void tst_Files::localFilesOpenOnlyByAbsolutePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, opened);
+    LinkCatcher catcher;
+    for (const char* scheme : { "file", "https" })
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+    const bool answer = Common::OpenLocalFile(path);
+    for (const char* scheme : { "file", "https" })
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    QCOMPARE(answer, !opened.isEmpty());
+    QCOMPARE(catcher.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
 }
 
 void tst_Files::platformAnswers()

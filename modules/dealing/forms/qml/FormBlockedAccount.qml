@@ -77,6 +77,8 @@ BaseFormMessage {
 
     IconTextButton {
         objectName: "closeButton"
+        // The first focus: the frame shows at opening, Space, Return and Enter press it.
+        Component.onCompleted: forceActiveFocus()
         parent: form.footerContainer
         width: 98
         height: 23

@@ -55,6 +55,8 @@ DealingBaseLayout {
 
     IconTextButton {
         objectName: "closeButton"
+        // The first focus: the frame shows at opening, Space, Return and Enter press it.
+        Component.onCompleted: forceActiveFocus()
         parent: form.footerItem
         width: 98
         height: 32

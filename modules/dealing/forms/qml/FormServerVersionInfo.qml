@@ -38,6 +38,8 @@ StandartBaseForm {
 
     IconTextButton {
         objectName: "closeButton"
+        // The first focus: the frame shows at opening, Space, Return and Enter press it.
+        Component.onCompleted: forceActiveFocus()
         parent: form.footerContainer
         width: 85
         height: 23

@@ -29,11 +29,15 @@
 #include "testsupport/qmllint.h"
 #include "testsupport/quickitems.h"
 
+#include <QColor>
 #include <QDesktopServices>
+#include <QImage>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -151,6 +155,8 @@ private slots:
     void demoRequestRegistration_data();
     void demoRequestRegistration();
     void blockedAccountShowsTheServerMessage();
+    void messageFormsOpenWithTheirButtonFocused_data();
+    void messageFormsOpenWithTheirButtonFocused();
     void serverVersionsShowTheProtocol();
     void weekendOffer_data();
     void weekendOffer();
@@ -550,13 +556,86 @@ void tst_DealingForms::blockedAccountShowsTheServerMessage()
     QTest::mouseClick(form->quickWindow(), Qt::LeftButton, {}, Centre(Find(form, "supportArea")));
     QTest::qWait(0);
     QVERIFY(browser.opened.isEmpty());
-    // The accept key does not close it, the reject key does.
+    // With the focus on the form rather than its button, the accept key does not close it; the
+    // reject key does.
     QSignalSpy rejected(form, &Gui::BaseQmlForm::Reject);
     form->activateWindow();
+    QTest::mouseClick(form->quickWindow(), Qt::LeftButton, {}, Centre(Find(form, "blocked")));
+    QTRY_VERIFY(!Find(form, "closeButton")->hasActiveFocus());
     QTest::keyClick(form->quickWindow(), Qt::Key_Return);
     QCOMPARE(rejected.count(), 0);
     QTest::keyClick(form->quickWindow(), Qt::Key_Escape);
     QTRY_COMPARE(rejected.count(), 1);
+}
+
+// Each message form opens with its button holding the focus, its frame drawn; Tab leaves the
+// focus on it (the one control Tab reaches) and the button's keys close the form once.
+void tst_DealingForms::messageFormsOpenWithTheirButtonFocused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    const QList<QPair<const char*, int>> keys { { "Space", Qt::Key_Space }, { "Return", Qt::Key_Return },
+        { "Enter", Qt::Key_Enter } };
+    for (const char* kind :
+        { "notice", "error", "success", "blocked account", "other platform", "server versions" })
+        for (const auto& key : keys)
+            QTest::newRow(QByteArray(kind).append(", ").append(key.first).constData())
+                << QString::fromLatin1(kind) << key.second;
+}
+
+void tst_DealingForms::messageFormsOpenWithTheirButtonFocused()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    auto session = NewSession();
+    Gui::BaseQmlForm* form = nullptr;
+    if (kind == QLatin1String("notice"))
+        form = new Gui::FormMessage(
+            session.get(), Gui::Notice, -1, QStringLiteral("Body"), QStringLiteral("T"));
+    else if (kind == QLatin1String("error"))
+        form = new Gui::FormMessage(session.get(), Gui::Error, -118, QStringLiteral("Body"), QString());
+    else if (kind == QLatin1String("success"))
+        form = new Gui::FormMessage(session.get(), Gui::Success, -1, QStringLiteral("Done"), QString());
+    else if (kind == QLatin1String("blocked account"))
+        form = new Gui::FormBlockedAccount(session.get(), QStringLiteral("Blocked by the dealer"));
+    else if (kind == QLatin1String("other platform"))
+        form = new Gui::FormOtherLoginPlatform(session.get(), QStringLiteral("Another platform"),
+            QStringLiteral("About"), QStringLiteral("https://example.test/about"));
+    else
+        form = new Gui::FormServerVersionInfo(session.get());
+    Gui::QmlFormDialog dialog(nullptr, form);
+    QSignalSpy rejected(form, &Gui::BaseQmlForm::Reject);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QQuickItem* button = Find(form, "closeButton");
+    QVERIFY(button);
+    // One frame is drawn, the button's, in the highlight colour just outside its left edge.
+    const auto framed = [form, button] {
+        QList<QQuickItem*> shown;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->objectName() == QLatin1String("focusFrame") && child->isVisible())
+                    shown << child;
+                collect(child);
+            }
+        };
+        collect(form->rootObject());
+        return button->hasActiveFocus() && shown.size() == 1 && button->isAncestorOf(shown.first());
+    };
+    QTRY_VERIFY(framed());
+    const QPoint edge = button->mapToScene(QPointF(-1, button->height() / 2)).toPoint();
+    QTRY_COMPARE(QColor(form->grabFramebuffer().pixel(edge)).name(), QStringLiteral("#3874d8"));
+
+    QTest::keyClick(form, Qt::Key_Tab);
+    QVERIFY(framed());
+    QTest::keyClick(form, Qt::Key_Backtab);
+    QVERIFY(framed());
+    QCOMPARE(rejected.count(), 0);
+    QTest::keyClick(form, Qt::Key(key));
+    QTRY_COMPARE(rejected.count(), 1);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(rejected.count(), 1);
 }
 
 void tst_DealingForms::serverVersionsShowTheProtocol()

@@ -3,6 +3,7 @@
 #include "api/dealingmessages.h"
 #include "api/dealingrecords.h"
 #include "common/settings/csettingsio.h"
+#include "gui/qml/formaddressnotice.h"
 #include "gui/qml/qmlformdialog.h"
 #include "modules/dealing/forms/dialogs/dialogpresenter.h"
 #include "modules/dealing/forms/messages/formmessage.h"
@@ -21,8 +22,10 @@
 #include "testsupport/fakecore.h"
 #include "testsupport/quickitems.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -327,7 +330,8 @@ void tst_StatementForms::viewerShowsTheStatementItself()
     QVERIFY(windows.GetViewer());
 }
 
-// With no browser on the machine the button says so, with the file's address.
+// With no browser on the machine the button says so, with the file's address, which can be
+// selected and copied by hand or put on the clipboard by Copy.
 void tst_StatementForms::noBrowserIsSaid()
 {
     m_browser.reset();
@@ -344,12 +348,50 @@ void tst_StatementForms::noBrowserIsSaid()
     Gui::FormReport* viewer = windows.GetViewer();
     windows.GetViewerDialog()->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows.GetViewerDialog()));
+
+    // The notice is shown and driven as the user would.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QString message, address, selected, copiedByKeys, copiedByButton;
+    bool closeFocused = false;
+    Gui::DialogPresenter::SetHook([&](QDialog& dialog) {
+        auto* host = qobject_cast<Gui::BaseQmlFormDialog*>(&dialog);
+        auto* notice = host ? qobject_cast<Gui::FormAddressNotice*>(host->GetForm()) : nullptr;
+        m_dialogs << (notice ? QStringLiteral("notice") : QStringLiteral("other"));
+        if (!notice)
+            return int(QDialog::Rejected);
+        dialog.show();
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return int(QDialog::Rejected);
+        message = Context(notice, "message").toString();
+        QQuickItem* close = Find(notice, "close");
+        closeFocused = close && QTest::qWaitFor([close] { return close->hasActiveFocus(); });
+        QQuickItem* field = Find(notice, "address");
+        QQuickItem* copy = Find(notice, "copy");
+        if (!field || !copy)
+            return int(QDialog::Rejected);
+        address = field->property("text").toString();
+        clipboard->clear();
+        Click(notice, field);
+        QTest::keyClick(notice, Qt::Key_A, Qt::ControlModifier);
+        selected = field->property("selectedText").toString();
+        QTest::keyClick(notice, Qt::Key_C, Qt::ControlModifier);
+        copiedByKeys = clipboard->text();
+        clipboard->clear();
+        Click(notice, copy);
+        copiedByButton = clipboard->text();
+        return int(QDialog::Rejected);
+    });
     Click(viewer, Find(viewer, "openInBrowser"));
     qputenv("PATH", path);
-    QCOMPARE(m_dialogs.size(), 1);
-    QVERIFY2(m_dialogs.first().contains(QLatin1String("No web browser could be started")),
-        qPrintable(m_dialogs.first()));
-    QVERIFY(m_dialogs.first().contains(QUrl::fromLocalFile(viewer->GetReportFile()).toString()));
+    QCOMPARE(m_dialogs, QStringList { QStringLiteral("notice") });
+    QVERIFY2(message.contains(QLatin1String("No web browser could be started")), qPrintable(message));
+    QVERIFY(closeFocused);
+    const QString file = QUrl::fromLocalFile(viewer->GetReportFile()).toString();
+    QCOMPARE(address, file);
+    QCOMPARE(selected, file);
+    QCOMPARE(copiedByKeys, file);
+    QCOMPARE(copiedByButton, file);
 }
 
 // A stopped session takes its statement window with it.

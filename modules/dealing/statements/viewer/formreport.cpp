@@ -17,16 +17,15 @@
 #include "modules/dealing/statements/viewer/export.h"
 #include "modules/dealing/statements/viewer/statementview.h"
 #include "services/files/desktop.h"
+#include "services/files/linkopener.h"
 #include "services/files/printer.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrinter>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTextDocument>
-#include <QUrl>
 
 #include <memory>
 
@@ -210,14 +209,8 @@ void FormReport::ShowStatement(const QString& shown, const QString& file)
 void FormReport::OpenReport()
 {
     // Only the statement this viewer wrote into the reports folder.
-    if (m_reportFile.isEmpty())
-        return;
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_reportFile)))
-        return;
-    const QString text = QStringLiteral("No web browser could be started on this computer. To read the page, "
-                                        "open this address in a browser:<br>%1")
-                             .arg(QUrl::fromLocalFile(m_reportFile).toString().toHtmlEscaped());
-    ShowError(-127, text, QStringLiteral("No web browser"));
+    if (!m_reportFile.isEmpty())
+        OpenFileOrTell(m_reportFile, this);
 }
 
 void FormReport::CloseForm()
