@@ -242,7 +242,8 @@ inline bool zeroOrInfinite(double sum)
 template <typename Step> inline int CCandleDataPointArray::withReader(eCandleField field, Step step) const
 {
     const Reader& read = readerFor(field);
-    if (read.kind == Reader::Field)
+    // A plain field is the usual case: a caller's loop then keeps its values in registers.
+    if (__builtin_expect(read.kind == Reader::Field, 1))
         return step(FieldReader { read.offset });
     if (read.kind == Reader::None)
         return 1;
@@ -262,7 +263,8 @@ inline int CCandleDataPointArray::averagedData(
         const double v = read(point);
         const long long t = timeOf(point);
         double sum = state.sum;
-        if (state.count < n) {
+        // The window fills once; every later call slides it.
+        if (__builtin_expect(state.count < n, 0)) {
             if (state.oldestIndex == -1)
                 state.oldestIndex = a + 1;
             sum += v;
@@ -349,7 +351,8 @@ inline int CCandleDataPointArray::chandeMomentumStep(const Read& read, const Poi
     // The rises (the record's sum) and falls (work 0) in locals, written back once.
     double rises = state.sum;
     double falls = state.work[0];
-    if (state.count < n) {
+    // The window fills once; every later call slides it.
+    if (__builtin_expect(state.count < n, 0)) {
         if (state.oldestIndex == -1) {
             state.oldestIndex = a + 1;
             state.work[1] = a;
