@@ -54,8 +54,15 @@ void figure(
     const char* name, const char* goal, Project project, Anchor anchor, double units, const char* unit)
 {
     Outcome p, a;
-    const auto [tp, ta]
-        = medians([&] { p = Outcome(); }, [&] { project(p); }, [&] { a = Outcome(); }, [&] { anchor(a); });
+    // Each side sums into a local record, copied out after the run: summed through the reference,
+    // the project's conditional add stored and reloaded the sum every bar, where the anchor's
+    // loop kept it in a register.
+    const auto run = [](auto& side, Outcome& into) {
+        Outcome local;
+        side(local);
+        into = local;
+    };
+    const auto [tp, ta] = medians([&] { run(project, p); }, [&] { run(anchor, a); });
     const bool same = p == a;
     g_same = g_same && same;
     std::printf("%s: %lld results, %s\n", name, p.count, same ? "same bits" : "DIFFERENT");

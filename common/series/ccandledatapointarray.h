@@ -91,8 +91,30 @@ private:
     // Answers step(reader) with the field's reader (a FieldReader for a plain field), 1 where
     // the field has no getter.
     template <typename Step> int withReader(eCandleField field, Step step) const;
+    // The points as one call reads them: read at its start, so that a caller's loop keeps them
+    // in registers; an index is bounded by one unsigned comparison.
+    struct Points
+    {
+        const unsigned char* base;
+        size_t stride;
+        unsigned count;
+        bool has(int i) const { return static_cast<unsigned>(i) < count; }
+        const unsigned char* operator[](int i) const
+        {
+            return base + size_t(static_cast<unsigned>(i)) * stride;
+        }
+    };
+    Points points() const
+    {
+        const unsigned char* base = m_descriptor.points;
+        const int count = m_descriptor.count;
+        const bool some = (base != nullptr) & (count > 0);
+        return { base, size_t(getPointSize()), some ? static_cast<unsigned>(count) : 0u };
+    }
+    // One step of the momentum; value and time, when given, receive point a's value and time.
     template <typename Read>
-    int chandeMomentumStep(const Read& read, int a, workResultData& state, int n, double* cmo);
+    static int chandeMomentumStep(const Read& read, const Points& points, int a, workResultData& state, int n,
+        double* cmo, double* value = nullptr, long long* time = nullptr);
     template <typename Visit>
     void forWindow(const Reader& read, const unsigned char* point, int n, Visit visit) const;
     const Reader& readerFor(eCandleField field) const;
@@ -192,12 +214,36 @@ inline double quietMax(double x, double y)
         return y;
     return x > y ? x : y;
 }
+
+// quietMax(x, 0.0) without a branch: x when it is greater than 0, else +0 (also for a value that
+// is not a number), as maxsd gives it.
+inline double positivePart(double x)
+{
+#if defined(__GNUC__) && defined(__SSE2__)
+    // In assembly: the intrinsic first clears the register's upper half, an instruction a step.
+    asm("maxsd %1, %0" : "+x"(x) : "x"(0.0));
+    return x;
+#else
+    return x > 0 ? x : 0.0;
+#endif
+}
+
+// A sum of 0 or an infinite one, as double_eq(sum, 0, DBL_EPSILON) decides it: the bits without
+// the sign are those of 0 or of the infinity.
+inline bool zeroOrInfinite(double sum)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &sum, sizeof(bits));
+    const uint64_t size = bits << 1;
+    return size == 0 || size == 0xffe0000000000000ULL;
+}
 } // namespace Private
 
 template <typename Step> inline int CCandleDataPointArray::withReader(eCandleField field, Step step) const
 {
     const Reader& read = readerFor(field);
-    if (read.kind == Reader::Field)
+    // A plain field is the usual case: a caller's loop then keeps its values in registers.
+    if (__builtin_expect(read.kind == Reader::Field, 1))
         return step(FieldReader { read.offset });
     if (read.kind == Reader::None)
         return 1;
@@ -207,44 +253,47 @@ template <typename Step> inline int CCandleDataPointArray::withReader(eCandleFie
 inline int CCandleDataPointArray::averagedData(
     int a, int n, eCandleField f, workResultData& state, double* out)
 {
-    const Reader& read = readerFor(f);
-    const unsigned char* point = read.kind != Reader::None && out && n > 0 ? getDataForIndex(a) : nullptr;
-    if (!point)
+    const Points points = this->points();
+    if (!out || n <= 0)
         return 1;
-    const double v = read(point);
-    const long long t = timeOf(point);
-    if (state.count < n) {
-        if (state.oldestIndex == -1)
-            state.oldestIndex = a + 1;
-        state.sum += v;
-        ++state.count;
+    return withReader(f, [&](const auto& read) {
+        if (!points.has(a))
+            return 1;
+        const unsigned char* point = points[a];
+        const double v = read(point);
+        const long long t = timeOf(point);
+        double sum = state.sum;
+        // The window fills once; every later call slides it.
+        if (__builtin_expect(state.count < n, 0)) {
+            if (state.oldestIndex == -1)
+                state.oldestIndex = a + 1;
+            sum += v;
+            state.sum = sum;
+            ++state.count;
+            state.lastValue = v;
+            state.lastTime = t;
+            if (state.count < n)
+                return 1;
+            if (sum != 0)
+                *out = sum / n;
+            return 0;
+        }
+        if (t == state.lastTime) {
+            sum -= state.lastValue;
+        } else {
+            const int old = state.oldestIndex - 1;
+            if (!points.has(old))
+                return 1;
+            sum -= read(points[old]);
+            state.lastTime = t;
+            ++state.oldestIndex;
+        }
+        sum += v;
+        state.sum = sum;
         state.lastValue = v;
-        state.lastTime = t;
-        if (state.count < n)
-            return 1;
-        if (state.sum != 0)
-            *out = state.sum / n;
+        *out = Private::zeroOrInfinite(sum) ? 0 : sum / n;
         return 0;
-    }
-    if (t == state.lastTime) {
-        state.sum -= state.lastValue;
-    } else {
-        const unsigned char* old = getDataForIndex(state.oldestIndex - 1);
-        if (!old)
-            return 1;
-        state.sum -= read(old);
-        state.lastTime = t;
-        ++state.oldestIndex;
-    }
-    state.sum += v;
-    state.lastValue = v;
-    // A sum of 0 or an infinite one gives 0, as double_eq(sum, 0, DBL_EPSILON) decides.
-    const double average = state.sum / n;
-    uint64_t bits;
-    std::memcpy(&bits, &state.sum, sizeof(bits));
-    const uint64_t size = bits & ~(uint64_t(1) << 63);
-    *out = size == 0 || size == 0x7ff0000000000000ULL ? 0 : average;
-    return 0;
+    });
 }
 
 inline int CCandleDataPointArray::averagedDataE(
@@ -286,83 +335,90 @@ inline int CCandleDataPointArray::averagedDataE(
 }
 
 template <typename Read>
-inline int CCandleDataPointArray::chandeMomentumStep(
-    const Read& read, int a, workResultData& state, int n, double* cmo)
+inline int CCandleDataPointArray::chandeMomentumStep(const Read& read, const Points& points, int a,
+    workResultData& state, int n, double* cmo, double* value, long long* time)
 {
-    const unsigned char* point = cmo && a >= 1 ? getDataForIndex(a) : nullptr;
-    if (!point)
+    if (!cmo || a < 1 || !points.has(a))
         return 1;
+    const unsigned char* point = points[a];
     const double v = read(point);
-    const double p = read(point - getPointSize());
-    double& falls = state.work[0];
-    double& windowStart = state.work[1];
-    double& lastFall = state.work[2];
+    const double p = read(point - points.stride);
     const long long t = timeOf(point);
-
-    if (state.count < n) {
+    if (value)
+        *value = v;
+    if (time)
+        *time = t;
+    // The rises (the record's sum) and falls (work 0) in locals, written back once.
+    double rises = state.sum;
+    double falls = state.work[0];
+    // The window fills once; every later call slides it.
+    if (__builtin_expect(state.count < n, 0)) {
         if (state.oldestIndex == -1) {
             state.oldestIndex = a + 1;
-            windowStart = a;
+            state.work[1] = a;
         }
-        state.lastValue = Private::quietMax(v - p, 0.0);
-        lastFall = Private::quietMax(p - v, 0.0);
-        state.sum += state.lastValue;
-        falls += lastFall;
         state.lastTime = t;
         ++state.count;
-        if (state.count < n)
-            return 1;
+    } else if (t == state.lastTime) {
+        rises -= state.lastValue;
+        falls -= state.work[2];
     } else {
-        if (t == state.lastTime) {
-            state.sum -= state.lastValue;
-            falls -= lastFall;
-        } else {
-            const unsigned char* oldest = getDataForIndex(state.oldestIndex - 1);
-            const unsigned char* start = getDataForIndex(static_cast<int>(windowStart) - 1);
-            if (!oldest || !start)
-                return 1;
-            const double x = read(oldest);
-            const double y = read(start);
-            state.sum -= Private::quietMax(x - y, 0.0);
-            falls -= Private::quietMax(y - x, 0.0);
-            state.lastTime = t;
-            ++state.oldestIndex;
-            windowStart += 1;
-        }
-        state.lastValue = Private::quietMax(v - p, 0.0);
-        lastFall = Private::quietMax(p - v, 0.0);
-        state.sum += state.lastValue;
-        falls += lastFall;
+        // The oldest step leaves: from the point before the window's start to the oldest one.
+        const int oldest = state.oldestIndex - 1;
+        const int start = static_cast<int>(state.work[1]) - 1;
+        if (!points.has(oldest) || !points.has(start))
+            return 1;
+        const double x = read(points[oldest]);
+        const double y = read(points[start]);
+        rises -= Private::positivePart(x - y);
+        falls -= Private::positivePart(y - x);
+        state.lastTime = t;
+        ++state.oldestIndex;
+        state.work[1] += 1;
     }
-    const double total = state.sum + falls;
-    *cmo = total != 0 ? std::fabs((state.sum - falls) / total) : 0;
+    const double rise = Private::positivePart(v - p);
+    const double fall = Private::positivePart(p - v);
+    rises += rise;
+    falls += fall;
+    state.sum = rises;
+    state.work[0] = falls;
+    state.lastValue = rise;
+    state.work[2] = fall;
+    if (state.count < n)
+        return 1;
+    const double total = rises + falls;
+    *cmo = total != 0 ? std::fabs((rises - falls) / total) : 0;
     return 0;
 }
 
 inline int CCandleDataPointArray::chandeMomentum(
     int a, workResultData& state, int n, eCandleField f, double* cmo)
 {
-    return withReader(f, [&](const auto& read) { return chandeMomentumStep(read, a, state, n, cmo); });
+    const Points points = this->points();
+    return withReader(
+        f, [&](const auto& read) { return chandeMomentumStep(read, points, a, state, n, cmo); });
 }
 
 inline int CCandleDataPointArray::vmaMov(int a, int n, eCandleField f, workResultData& state, double* out)
 {
-    double& average = state.work[3];
+    const Points points = this->points();
     const int result = withReader(f, [&](const auto& read) {
         const long long before = state.lastTime;
         double cmo = 0;
-        if (chandeMomentumStep(read, a, state, 21, &cmo) != 0 || !out)
+        double v = 0;
+        long long t = 0;
+        if (chandeMomentumStep(read, points, a, state, 21, &cmo, &v, &t) != 0 || !out)
             return 1;
-        const unsigned char* point = getDataForIndex(a);
-        const double v = read(point);
+        const double average = state.work[3];
         const double k = 2.0 / (std::abs(n) + 1) * cmo;
-        *out = average == -1 ? v : (1 - k) * average + k * v;
-        if (timeOf(point) != before)
-            average = *out;
+        const double next = average == -1 ? v : (1 - k) * average + k * v;
+        *out = next;
+        if (t != before)
+            state.work[3] = next;
         return 0;
     });
     if (result != 0)
-        average = -1;
+        state.work[3] = -1;
     return result;
 }
 

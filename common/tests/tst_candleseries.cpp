@@ -466,6 +466,34 @@ private slots:
             QVERIFY(std::memcmp(&inLine, &library, sizeof(double)) == 0);
     }
 
+    void positivePartIsQuietMaxOfZero_data()
+    {
+        QTest::addColumn<double>("x");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const double tiny = std::numeric_limits<double>::denorm_min();
+        QTest::newRow("positive") << 2.5;
+        QTest::newRow("negative") << -2.5;
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative zero") << -0.0;
+        QTest::newRow("not a number") << nan;
+        QTest::newRow("negative not a number") << -nan;
+        QTest::newRow("infinity") << inf;
+        QTest::newRow("negative infinity") << -inf;
+        QTest::newRow("smallest subnormal") << tiny;
+        QTest::newRow("negative subnormal") << -tiny;
+    }
+
+    // The momentum's rises and falls take max(difference, 0) without a branch; its bits are
+    // quietMax's: the difference when above 0, else +0.
+    void positivePartIsQuietMaxOfZero()
+    {
+        QFETCH(double, x);
+        const double part = Common::DataArray::Private::positivePart(x);
+        const double max = Common::DataArray::Private::quietMax(x, 0.0);
+        QVERIFY(std::memcmp(&part, &max, sizeof(double)) == 0);
+    }
+
     void slidingAverageOfAnEmptyOrUnboundedSum_data()
     {
         QTest::addColumn<double>("first");
