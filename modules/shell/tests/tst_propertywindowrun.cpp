@@ -3,8 +3,8 @@
 // servers whose history has hourly bars. A probe module in the terminal does what a user does
 // with the mouse and keys: it logs in, puts the chart on hourly bars, adds an indicator from the
 // chart's tool bar, clicks its line and double-clicks it, and works the property window that
-// opens with the chart's page. The terminal is started twice on the same home: the background
-// applied in the first start is the chart's in the second.
+// opens with the chart's page. The terminal is started twice on the same home: what was applied
+// in the first start is the chart's in the second.
 
 #include "modules/dealing/tests/peer/dealingpeer.h"
 #include "testsupport/gamebundle.h"
@@ -325,7 +325,7 @@ void tst_PropertyWindowRun::chartPageThroughTheWindow()
     QVERIFY2(first.cleanExit, qPrintable(firstLog));
     QVERIFY2(Sanitized(first), qPrintable(firstLog));
 
-    // Second start on the same home: the chart keeps its background.
+    // Second start on the same home: the chart keeps its background, its page the autoscroll.
     env.insert(QStringLiteral("ZQ_PROBE_START"), QStringLiteral("2"));
     QVERIFY(QFile::remove(bundle.recordFile()));
     const ZqTest::GameRun second = RunServed(bundle, env, 240000);
@@ -339,6 +339,10 @@ void tst_PropertyWindowRun::chartPageThroughTheWindow()
     const QStringList kept
         = ZqTest::FixtureValue(two, QStringLiteral("kept background pixels ")).split(QLatin1Char(' '));
     QVERIFY2(kept.size() == 3 && kept[0].toInt() > kept[2].toInt() / 3, qPrintable(secondLog));
+    // The page opened from the indicator's line again holds what was applied.
+    for (const char* line : { "background #204060", "autoscroll 1 positions 12" })
+        QVERIFY2(
+            two.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, secondLog)));
     QVERIFY2(second.cleanExit, qPrintable(secondLog));
     QVERIFY2(Sanitized(second), qPrintable(secondLog));
 }
