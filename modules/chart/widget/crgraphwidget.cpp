@@ -116,7 +116,8 @@ CRGraphWidget::CRGraphWidget(ChartContext* context, void* moduleHandle, QWidget*
         host->layout()->addWidget(this);
 
     const QString title = context->tr("G0019");
-    CORE_OBJECT_SYSTEM owner { moduleHandle, this };
+    // The host sends 10054 and 5009 to the owner: the module's interface, which answers them.
+    CORE_OBJECT_SYSTEM owner { context->GetModuleInterface(), this };
     m_propertyPage = ReInicDatePage(title,
         QStringLiteral("<br><b>") + title + QStringLiteral("</b><br>") + context->tr("G0088Message"), title,
         owner);

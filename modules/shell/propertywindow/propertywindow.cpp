@@ -58,12 +58,22 @@ void PropertyWindow::OpenKept()
     if (!m_kept)
         return;
     if (m_kept != m_shown || !isVisible()) {
-        Show(m_kept);
-        // The owner's rows come into their containers as when it takes focus with its page open.
+        // The kept page holds the values of the owner's last focus: taking focus again, the owner
+        // fills its page anew and sends it, which opens the window with its rows.
         const CORE_OBJECT_SYSTEM owner = m_kept->owner;
-        if (m_send && owner.m_if)
-            m_send(
-                owner.m_if, ZQ_WINDOW_COMPONENT_TAKE_FOCUS, reinterpret_cast<ZQ_WPARAM>(owner.m_object), 0);
+        const auto takeFocus = [this, owner] {
+            if (m_send && owner.m_if)
+                m_send(owner.m_if, ZQ_WINDOW_COMPONENT_TAKE_FOCUS,
+                    reinterpret_cast<ZQ_WPARAM>(owner.m_object), 0);
+        };
+        m_asked = true;
+        takeFocus();
+        if (m_asked && m_kept) {
+            // The owner sent nothing: the kept page, and its rows into their containers.
+            Show(m_kept);
+            takeFocus();
+        }
+        m_asked = false;
     }
     raise();
 }
