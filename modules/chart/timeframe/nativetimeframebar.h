@@ -47,4 +47,6 @@ private:
     QButtonGroup* m_buttonGroup = nullptr;
     TimeframeModel* m_model = nullptr;
     int m_width = 0;
+    // The set of buttons on the bar (see ButtonSetOf), 0 when it holds none.
+    int m_buttonSet = 0;
 };
