@@ -9,6 +9,8 @@
 #include <QButtonGroup>
 #include <QLayout>
 
+#include <algorithm>
+
 NativeTimeframeBar::NativeTimeframeBar(QWidget* parent)
     : QToolBar(parent)
 {
@@ -70,9 +72,10 @@ int ButtonSetOf(int level)
 void NativeTimeframeBar::CreateButtons()
 {
     const int level = m_model->GetLevel();
-    // A level change within a set would delete and make the same buttons again.
+    // A level change within a set would delete and make the same buttons again; captions
+    // translated anew since are made again.
     const int set = ButtonSetOf(level);
-    if (set != 0 && set == m_buttonSet)
+    if (set != 0 && set == m_buttonSet && CaptionsAreCurrent())
         return;
     DeleteButtons();
     if (level == 4 || level == 5) {
@@ -96,6 +99,16 @@ void NativeTimeframeBar::CreateButtons()
     SetButtonStyles();
     setFixedWidth(m_width);
     emit Resized();
+}
+
+bool NativeTimeframeBar::CaptionsAreCurrent() const
+{
+    const QList<QAbstractButton*> buttons = m_buttonGroup->buttons();
+    return std::all_of(buttons.begin(), buttons.end(), [this](QAbstractButton* button) {
+        auto* timeframe = qobject_cast<TimeframeButton*>(button);
+        return timeframe
+            && timeframe->text() == m_model->GetTextForPanel(timeframe->GetType(), timeframe->text());
+    });
 }
 
 void NativeTimeframeBar::CreateButton(

@@ -37,6 +37,7 @@ private slots:
 private:
     void Init(QWidget* parent);
     void CreateButton(TimeframeModel::TimeframeTypes type, bool withSeparator, const QString& text);
+    bool CaptionsAreCurrent() const;
     void CreateSeparator();
     void DeleteButtons();
     void DeleteButton(QAbstractButton* button);
