@@ -26,8 +26,11 @@ int FillComponentName(
         return 1;
     SetFixedUtf16Text(record->name, name, overflow);
     record->reserved = 0;
+    // A caller that asks for the name alone gives no buffer: the picture is not made.
+    if (!record->buffer)
+        return 0;
     const QByteArray png = ResourcePng(picture);
-    if (record->buffer && !png.isEmpty() && record->size >= png.size()) {
+    if (!png.isEmpty() && record->size >= png.size()) {
         std::memcpy(record->buffer, png.constData(), size_t(png.size()));
         record->size = int32_t(png.size());
     }

@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QPainter>
+#include <QPointer>
 #include <QtTest>
 
 using Type = TimeframeModel::TimeframeTypes;
@@ -58,6 +59,8 @@ private slots:
     void barMovesToAnotherParent();
     void rebuiltWhileShown_data();
     void rebuiltWhileShown();
+    void levelOfTheSameSetKeepsTheButtons_data();
+    void levelOfTheSameSetKeepsTheButtons();
 
 private:
     ChartFixture m_chart;
@@ -173,7 +176,8 @@ void tst_TimeframeBar::buttonsPerLevel()
     QCOMPARE(Buttons(bar).size(), 6);
     QSignalSpy resized(&bar, &NativeTimeframeBar::Resized);
     bar.GetModel()->OnChangeLevel(level);
-    QCOMPARE(resized.count(), buttons ? 1 : 0);
+    // Levels 2 and 3 keep the buttons of level 1.
+    QCOMPARE(resized.count(), buttons == 9 ? 1 : 0);
     const QList<TimeframeButton*> made = Buttons(bar);
     QCOMPARE(made.size(), buttons);
     QCOMPARE(bar.actions().size(), buttons ? 2 * buttons - 1 : 0);
@@ -240,6 +244,50 @@ void tst_TimeframeBar::rebuiltWhileShown()
     QTest::qWait(20);
     bar.repaint();
     QCOMPARE(Buttons(bar).size(), to >= 4 ? 9 : 6);
+}
+
+void tst_TimeframeBar::levelOfTheSameSetKeepsTheButtons_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("1 to 2") << 1 << 2 << true << "00000001010";
+    QTest::newRow("3 to 1") << 3 << 1 << true << "00000001010";
+    QTest::newRow("4 to 5") << 4 << 5 << true << "00000000010100000";
+    QTest::newRow("2 to 4") << 2 << 4 << false << "00000000010100000";
+    QTest::newRow("5 to 3") << 5 << 3 << false << "00000001010";
+    QTest::newRow("2 to 0 and back") << 2 << 0 << false << "00000001010";
+}
+
+// The same buttons and captions for the new level: the bar keeps them, checked as they were;
+// another set is made anew and checks the current timeframe again.
+void tst_TimeframeBar::levelOfTheSameSetKeepsTheButtons()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, kept);
+    QFETCH(QString, checked);
+    QWidget parent;
+    NativeTimeframeBar bar(&parent);
+    bar.GetModel()->OnChangeLevel(from);
+    bar.GetModel()->SetTimeframe(TimeframeModel::TimeframeType_EYear);
+    const int width = bar.width();
+    const QPointer<TimeframeButton> first = Buttons(bar).value(0);
+    QVERIFY(first);
+    QSignalSpy resized(&bar, &NativeTimeframeBar::Resized);
+    bar.GetModel()->OnChangeLevel(to);
+    if (to == 0)
+        bar.GetModel()->OnChangeLevel(from);
+    QCOMPARE(!first.isNull(), kept);
+    QCOMPARE(resized.count(), kept ? 0 : 1);
+    if (kept)
+        QCOMPARE(bar.width(), width);
+    QCOMPARE(Checked(bar), checked);
+    for (TimeframeButton* button : Buttons(bar)) {
+        QCOMPARE(button->text(), bar.GetModel()->GetTextForPanel(button->GetType(), button->text()));
+        QCOMPARE(button->isChecked(), button->GetType() == TimeframeModel::TimeframeType_EYear);
+    }
 }
 
 void tst_TimeframeBar::separatorsBesideTheCheckedButton_data()

@@ -9,6 +9,8 @@
 #include <QButtonGroup>
 #include <QLayout>
 
+#include <algorithm>
+
 NativeTimeframeBar::NativeTimeframeBar(QWidget* parent)
     : QToolBar(parent)
 {
@@ -55,10 +57,27 @@ void NativeTimeframeBar::Init(QWidget* parent)
     connect(m_buttonGroup, &QButtonGroup::buttonClicked, this, &NativeTimeframeBar::SlotButtonClicked);
 }
 
+namespace {
+// The levels whose bars hold the same buttons with the same captions share a set.
+int ButtonSetOf(int level)
+{
+    if (level == 4 || level == 5)
+        return 2;
+    if (level >= 1 && level <= 3)
+        return 1;
+    return 0;
+}
+} // namespace
+
 void NativeTimeframeBar::CreateButtons()
 {
-    DeleteButtons();
     const int level = m_model->GetLevel();
+    // A level change within a set would delete and make the same buttons again; captions
+    // translated anew since are made again.
+    const int set = ButtonSetOf(level);
+    if (set != 0 && set == m_buttonSet && CaptionsAreCurrent())
+        return;
+    DeleteButtons();
     if (level == 4 || level == 5) {
         static const char* const kTexts[]
             = { "tick", "1 min", "5 min", "10 min", "1 hour", "3 hours", "day", "month", "year" };
@@ -76,9 +95,20 @@ void NativeTimeframeBar::CreateButtons()
     } else {
         return;
     }
+    m_buttonSet = set;
     SetButtonStyles();
     setFixedWidth(m_width);
     emit Resized();
+}
+
+bool NativeTimeframeBar::CaptionsAreCurrent() const
+{
+    const QList<QAbstractButton*> buttons = m_buttonGroup->buttons();
+    return std::all_of(buttons.begin(), buttons.end(), [this](QAbstractButton* button) {
+        auto* timeframe = qobject_cast<TimeframeButton*>(button);
+        return timeframe
+            && timeframe->text() == m_model->GetTextForPanel(timeframe->GetType(), timeframe->text());
+    });
 }
 
 void NativeTimeframeBar::CreateButton(
@@ -123,6 +153,7 @@ void NativeTimeframeBar::DeleteButtons()
             delete action;
     }
     m_width = 0;
+    m_buttonSet = 0;
 }
 
 void NativeTimeframeBar::DeleteButton(QAbstractButton* button)

@@ -37,6 +37,7 @@ private slots:
 private:
     void Init(QWidget* parent);
     void CreateButton(TimeframeModel::TimeframeTypes type, bool withSeparator, const QString& text);
+    bool CaptionsAreCurrent() const;
     void CreateSeparator();
     void DeleteButtons();
     void DeleteButton(QAbstractButton* button);
@@ -47,4 +48,6 @@ private:
     QButtonGroup* m_buttonGroup = nullptr;
     TimeframeModel* m_model = nullptr;
     int m_width = 0;
+    // The set of buttons on the bar (see ButtonSetOf), 0 when it holds none.
+    int m_buttonSet = 0;
 };
