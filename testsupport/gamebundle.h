@@ -54,7 +54,7 @@ inline bool PrepareGameBundle(TerminalBundle& bundle, const QString& probeFolder
     if (!bundle.addModule(probeFolder + QLatin1Char('/') + probe, probe))
         return false;
     const QString etc = bundle.resources() + QStringLiteral("/etc");
-    if (!QDir().mkpath(etc) || !QFile::copy(gameFile, etc + QStringLiteral("/GMData.qgf")))
+    if (!QDir().mkpath(etc) || !TerminalBundle::CopyOrSay(gameFile, etc + QStringLiteral("/GMData.qgf")))
         return false;
     return WriteGameConfig(bundle, gameConfig);
 }

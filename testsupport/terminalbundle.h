@@ -4,6 +4,7 @@
 // with chosen modules, as a test helper.
 
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -65,7 +66,17 @@ public:
     // Copies a built library into PlugIns under the given name.
     bool addModule(const QString& source, const QString& name)
     {
-        return QFile::copy(source, pluginFolder() + QLatin1Char('/') + name);
+        return CopyOrSay(source, pluginFolder() + QLatin1Char('/') + name);
+    }
+
+    // QFile::copy that says on failure what it could not copy, and why.
+    static bool CopyOrSay(const QString& source, const QString& target)
+    {
+        QFile file(source);
+        if (file.copy(target))
+            return true;
+        qWarning().noquote() << "cannot copy" << source << "to" << target << ":" << file.errorString();
+        return false;
     }
 
     bool addFile(const QString& name, const QByteArray& bytes)
