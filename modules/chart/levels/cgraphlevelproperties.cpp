@@ -102,11 +102,54 @@ void CGraphLevelProperties::StartLevel(int)
     else if (NativeTimeframeBar* bar = m_widget->GetTimeframeBar())
         bar->GetModel()->OnChangeLevel(CurrentLevel());
     m_widget->SwitchToCorrectTimeframe(CurrentLevel());
+    // What a desk loaded before the account's level was known kept for the chart while the level
+    // hid it comes back once the level allows it: the indicator lines, then the drawings.
+    const bool shown = CurrentLevel() >= 4 && ShowKeptIndicators();
     UpdateLayers();
-    // Drawings the core kept for the chart while the level hid them (a desk loaded before the
-    // account's level was known) are shown once the level allows them.
     for (int i = 0; i < m_widget->GetIndicatorCount(); ++i)
         m_widget->GetIndicator(i)->RequestLS();
+    if (ReloadUnplacedSeries() || shown)
+        m_widget->UpdatePrimitivePositions();
+}
+
+// Indicator lines a desk load at a lower level kept hidden are shown with their caption panels.
+bool CGraphLevelProperties::ShowKeptIndicators()
+{
+    bool shown = false;
+    for (int g = 0; g < m_widget->GetIndicatorCount(); ++g) {
+        CRIndicator* group = m_widget->GetIndicator(g);
+        if (group->IsRoot())
+            continue;
+        for (int i = 0; i < group->GetCount(); ++i) {
+            CRPrimitive* line = (*group)[i];
+            if (line->IsVisible() || line->GetType() == PRIMITIVE_NEWS || !line->GetDpa()
+                || !line->GetLayer())
+                continue;
+            group->RestorePrimitive(i);
+            if (CRGraphArea* area = line->GetArea())
+                area->AddIndicatorPanel((*group)[0]);
+            shown = true;
+        }
+    }
+    return shown;
+}
+
+// A bar series the chart never placed (a desk loaded before the login, whose bars came without
+// an update) asks for its history again, as a time-frame switch does; whether one did.
+bool CGraphLevelProperties::ReloadUnplacedSeries()
+{
+    std::vector<CRPrimitive*> instruments;
+    if (m_widget->GetCurrentInstrumentList(instruments) == 0 || m_widget->IsInGameMode())
+        return false;
+    bool reloaded = false;
+    for (CRPrimitive* line : instruments) {
+        zqDataPointArray* array = line->GetDpa();
+        if (!array || line->IsTickTimeFrame() || line->GetPosSize() > 0)
+            continue;
+        m_widget->UpdateDpaHistory(array->item);
+        reloaded = true;
+    }
+    return reloaded;
 }
 
 void CGraphLevelProperties::FinishLevel(int)

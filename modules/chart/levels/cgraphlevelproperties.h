@@ -46,6 +46,8 @@ protected:
     void ApplyTickRule();
     void UpdateLayers();
     void DeleteLineStudies(bool keepHorizontal);
+    bool ShowKeptIndicators();
+    bool ReloadUnplacedSeries();
 
 private:
     static constexpr int kFlags = 11;

@@ -8,9 +8,11 @@
 #include "framework/levels/levelsmanager.h"
 #include "framework/xml/cxmlworkdata.h"
 #include "modules/chart/areas/crgrapharea.h"
+#include "modules/chart/areas/crgraphlayer.h"
 #include "modules/chart/desk/chartdesk.h"
 #include "modules/chart/groups/crindicator.h"
 #include "modules/chart/lines/crprimitive.h"
+#include "modules/chart/panels/indicatorpanellist.h"
 #include "modules/chart/tests/chartfixture.h"
 #include "modules/chart/timeframe/nativetimeframebar.h"
 #include "modules/chart/timeframe/timeframemodel.h"
@@ -86,6 +88,7 @@ private slots:
     void hiddenChartFollowsOnlyItsLevel();
     void equalLevelsChangeNothing();
     void levelRestoreTakesOnlyMissingIds();
+    void deskLoadedBelowItsLevelComesBackWithTheLevel();
     void newsSwitchesHoldForEveryChart();
 
 private:
@@ -520,6 +523,75 @@ void tst_ChartState::newsSwitchesHoldForEveryChart()
 
     second->GetToolbarModel()->SetShowNewsOnChart(false);
     QVERIFY(!first->GetToolbarModel()->GetShowNewsOnChart());
+}
+
+// A desk with hourly bars and an indicator, loaded while the account is still at level 1 (before
+// its level is known), hides the indicator; the rise to level 4 shows it with its caption panel
+// and places the bars, on the period the desk saved.
+void tst_ChartState::deskLoadedBelowItsLevelComesBackWithTheLevel()
+{
+    ZqTest::FakeCore& core = m_chart.core();
+    core.answer(CORE_GET_DPA_DESC, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* description = reinterpret_cast<coreFullNameDpa*>(p2);
+        Common::CopyFixed(description->triple.type, "CANDLE");
+        Common::CopyFixed(description->triple.provider, "QUORVEL");
+        Common::CopyFixed(description->triple.name, "CANDLE_QUORVEL");
+        const coreNameInstrument name = reinterpret_cast<Item*>(p1)->array.name;
+        std::memcpy(
+            reinterpret_cast<char*>(description) + offsetof(coreFullNameDpa, name), &name, sizeof name);
+        return 0;
+    });
+    core.answer(CORE_GET_OUT_DATARRAY_BY_NUMBER, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        reinterpret_cast<coreListCreateData*>(p2)->arrays[0] = &reinterpret_cast<Item*>(p1)->array;
+        return 0;
+    });
+    CRGraphWidget* source = ChartWithLines('I', 60);
+    QVERIFY(source);
+    Item* rsiItem = m_items.back().get();
+    m_bySymbol[QStringLiteral("RSI")] = rsiItem;
+    // The indicator is computed from the price series: its item has a parent, so not a root.
+    core.answer(CORE_GET_FULL_PATH_HANDLE, [this, rsiItem](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* path = reinterpret_cast<coreFullPathHandleDpa*>(p2);
+        if (reinterpret_cast<Item*>(p1) == rsiItem && path->count > 0)
+            path->handles[0] = m_bySymbol[QStringLiteral("EURUSD")];
+        return -1;
+    });
+    QCOMPARE(SendDesk(CORE_SAVE_REQUEST, source), 0);
+
+    SetLevel(1);
+    CRGraphWidget* target = m_chart.create(&m_host);
+    m_charts.emplace_back(target);
+    // The desk is read inside the system's loading state while the series holds no bars yet; its
+    // bars come once the loading has ended, with no update for the chart.
+    Item* euro = m_bySymbol[QStringLiteral("EURUSD")];
+    euro->array.count = 0;
+    coreStateLoading loading { 1, 0 };
+    ChartFixture::send(CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loading));
+    QCOMPARE(SendDesk(CORE_LOAD_REQUEST, target), 0);
+    coreStateLoading loaded { 0, 0 };
+    ChartFixture::send(CORE_SYSTEM_IS_LOADING, reinterpret_cast<ZQ_WPARAM>(&loaded));
+    euro->array.count = int32_t(euro->points.size());
+    QCOMPARE(target->GetIndicatorCount(), 2);
+    CRPrimitive* price = (*target->GetIndicator(0))[0];
+    CRPrimitive* rsi = (*target->GetIndicator(1))[0];
+    QVERIFY(!rsi->IsVisible());
+    QCOMPARE(target->GetArea(1)->GetIndicatorPanels()->GetCount(), 0);
+
+    SetLevel(4);
+    QCOMPARE(target->GetAreaCount(), 2);
+    QVERIFY(rsi->IsVisible());
+    QCOMPARE(rsi->GetLayer(), target->GetArea(1)->GetLayers().front());
+    QCOMPARE(target->GetArea(1)->GetIndicatorPanels()->GetCount(), 1);
+    QVERIFY(target->GetArea(1)->GetIndicatorPanels()->FindPanel(rsi));
+    QCOMPARE(price->GetDpa()->name.period.kind, 'I');
+    QCOMPARE(price->GetDpa()->name.period.lenPeriod, 60);
+    QVERIFY(price->GetPosSize() > 0);
+    QVERIFY(rsi->GetPosSize() > 0);
+    QVERIFY(core.count(CORE_CHANGE_LIMIT_DATA) > 0);
+
+    // A second rise adds no second panel.
+    SetLevel(5);
+    QCOMPARE(target->GetArea(1)->GetIndicatorPanels()->GetCount(), 1);
 }
 
 QTEST_MAIN(tst_ChartState)

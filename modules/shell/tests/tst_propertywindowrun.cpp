@@ -339,8 +339,14 @@ void tst_PropertyWindowRun::chartPageThroughTheWindow()
     const QStringList kept
         = ZqTest::FixtureValue(two, QStringLiteral("kept background pixels ")).split(QLatin1Char(' '));
     QVERIFY2(kept.size() == 3 && kept[0].toInt() > kept[2].toInt() / 3, qPrintable(secondLog));
-    // The page opened from the indicator's line again holds what was applied.
-    for (const char* line : { "background #204060", "autoscroll 1 positions 12" })
+    // The chart draws its hourly bars and the kept RSI under its one caption, with no click on
+    // the time-frame bar; the page opened from that RSI's line holds what was applied.
+    const QStringList price
+        = ZqTest::FixtureValue(two, QStringLiteral("price series pixels ")).split(QLatin1Char(' '));
+    QVERIFY2(!two.contains(QStringLiteral("clicked 1 hour")), qPrintable(secondLog));
+    QVERIFY2(price.size() == 3 && price[0].toInt() * 10 >= price[2].toInt(), qPrintable(secondLog));
+    for (const char* line :
+        { "captions 1", "caption RSI", "background #204060", "autoscroll 1 positions 12" })
         QVERIFY2(
             two.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, secondLog)));
     QVERIFY2(second.cleanExit, qPrintable(secondLog));
