@@ -33,13 +33,9 @@ CBodyIdsPacket::~CBodyIdsPacket()
 
 void CBodyIdsPacket::copyMemo(const void* src, int n)
 {
-    freeData();
-    if (n <= 0)
-        return;
-    m_data = static_cast<char*>(std::malloc(size_t(n)));
+    Reserve(n);
     if (!m_data)
-        MemoryError("Error in <copyMemo>");
-    m_capacity = n;
+        return;
     if (src) {
         std::memcpy(m_data, src, size_t(n));
         m_size = n;

@@ -287,9 +287,12 @@ void tst_StatementRender::serverStatementsReachNothing()
     bare.close();
     loaded.clear();
     browserView.load(QUrl::fromLocalFile(bare.fileName()));
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 60000);
+    // A page that refreshes to the tracker finishes a second load once the tracker answers, and
+    // its script's title goes with the page it left.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(reached(), 30000);
-    QCOMPARE(Run(browserView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
+    if (!html.contains(QLatin1String("http-equiv=\"refresh\""), Qt::CaseInsensitive))
+        QCOMPARE(Run(browserView, QStringLiteral("document.title")).toString(), QStringLiteral("ran"));
 }
 
 int main(int argc, char** argv)
