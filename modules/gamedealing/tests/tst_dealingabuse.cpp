@@ -371,17 +371,19 @@ void tst_DealingAbuse::silentMembersMakeRoomForAGoodLogin()
 {
     QFETCH(bool, data);
     QVERIFY(restart("MaxConnections=\"4\" LoginTimeout=\"10\" KeepAlive=\"2\""));
-    DealingPeer own;
-    QVERIFY(goodLogin(own, data));
-    QTimer ping;
-    QObject::connect(&ping, &QTimer::timeout, [&own] { own.send(28, QByteArray()); });
-    ping.start(200);
     std::vector<std::unique_ptr<DealingPeer>> silent;
     // Accounts of their own: a second login of one account takes the link of the first.
     for (int i = 1; i < kCap; ++i) {
         silent.push_back(std::make_unique<DealingPeer>());
         QVERIFY(goodLogin(*silent.back(), data, "Silent" + QByteArray::number(i) + " abuse"));
     }
+    // Logged in after the silent ones: a link that has sent only keep-alives since its login may
+    // make room as well once past the grace, and the silent ones must reach it first.
+    DealingPeer own;
+    QVERIFY(goodLogin(own, data));
+    QTimer ping;
+    QObject::connect(&ping, &QTimer::timeout, [&own] { own.send(28, QByteArray()); });
+    ping.start(200);
     const auto closed = [&silent] {
         int count = 0;
         for (auto& peer : silent)

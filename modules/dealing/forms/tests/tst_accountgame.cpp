@@ -266,6 +266,9 @@ void tst_AccountGame::buyReservesFunds()
     QVERIFY2(started >= 0 && changed > started, qPrintable(QString::number(causes.size())));
     QVERIFY(causes.indexOf(int(auto_sales::CausePositionsUpdated), changed) > changed);
     QVERIFY(!causes.contains(int(auto_sales::CausePositionClosed)));
+    // The deal's confirmation form may come after the records: it must not land in what the
+    // account information shows next.
+    QTRY_COMPARE(m_shown, QStringList { "Gui::FormDealConfirmation" });
     m_shown.clear();
     // The account information: reserves above 0, funds available below the balance.
     const QStringList values = AccountInformation();
@@ -300,6 +303,8 @@ void tst_AccountGame::buyReservesFunds()
         return closedOn;
     };
     QTRY_COMPARE(drain(), item->GetId());
+    QTRY_COMPARE(m_shown, QStringList { "Gui::FormCloseConfirmation" });
+    m_shown.clear();
 }
 
 bool tst_AccountGame::ChangeQuoteMode(const QList<const char*>& buttons)
