@@ -3,7 +3,8 @@
 // TA-Lib's C, each with its outputs made once, and beside the floor on each peer: its calls, then
 // the writes of the project's 48-byte point records; all runs in turn. The goal is on the quicker
 // floor; the speeds beside the bare peers are printed as information. Then the cost of a tick (the
-// last bar changed, a bar appended) against a full calculation at 100,000 and 1,000,000 bars.
+// last bar changed, a bar appended) against a full calculation at 100,000 and 1,000,000 bars, both
+// histories alive and their runs taken in turn.
 // The output ends with one "ratio <figure> <value> goal <op><value>" line a figure.
 
 #include "bench/benchmedian.h"
@@ -46,6 +47,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -742,6 +744,78 @@ bool CheckDigest(const std::map<std::string, std::string>& kept, const char* fig
     return it == kept.end() || it->second == hex;
 }
 
+// One history and its indicator, for the ticks: the indicator reads the history's bars.
+struct TickSide
+{
+    TickSide(const Figure& kind, int count, void* owner)
+        : bars(count)
+        , history(count)
+        , indicator(kind.make(owner))
+    {
+        bind(*indicator, history);
+    }
+    void full() { CListIndicator::CalcFunction(indicator.get(), 1); }
+    void tick() { CListIndicator::CalcFunction(indicator.get(), 0); }
+    // Back to its first bars, every line computed anew.
+    void restart()
+    {
+        history.truncate(bars);
+        full();
+    }
+
+    const int bars;
+    IndicatorsTest::BarSeries history;
+    std::unique_ptr<CBaseIndicator> indicator;
+};
+
+constexpr int kFullRuns = 5;
+// Samples a side and kind of tick; each the mean of a few ticks, each timed alone.
+constexpr int kTickSamples = 401;
+constexpr int kTicksPerSample = 5;
+// Bars appended between two starts anew: within the room a full calculation leaves each line
+// (300 points), so that no timed tick moves a buffer.
+constexpr int kAppendsPerStart = 250;
+
+double Seconds(std::chrono::steady_clock::time_point begin)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The median tick of each side, the bar moved by `change` untimed before each tick. The sides'
+// samples are taken in turn, the first side swapped every round, so that a change of the
+// machine's pace weighs on both alike.
+template <typename Change>
+std::array<double, 2> TickMedians(TickSide (&sides)[2], Change change, bool appends)
+{
+    std::vector<double> times[2];
+    int appended = 0;
+    for (int r = 0; r < kTickSamples; ++r) {
+        if (appends && appended + kTicksPerSample > kAppendsPerStart) {
+            for (TickSide& side : sides)
+                side.restart();
+            appended = 0;
+        }
+        for (int k = 0; k < 2; ++k) {
+            TickSide& side = sides[(r + k) % 2];
+            double total = 0;
+            for (int i = 0; i < kTicksPerSample; ++i) {
+                change(side.history);
+                const auto begin = std::chrono::steady_clock::now();
+                side.tick();
+                total += Seconds(begin);
+            }
+            times[(r + k) % 2].push_back(total / kTicksPerSample);
+        }
+        appended += kTicksPerSample;
+    }
+    std::array<double, 2> medians {};
+    for (int s = 0; s < 2; ++s) {
+        std::sort(times[s].begin(), times[s].end());
+        medians[size_t(s)] = times[s][times[s].size() / 2];
+    }
+    return medians;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -859,25 +933,44 @@ int main(int argc, char** argv)
         ratios.push_back({ std::string(kind.figure) + "_speed_vs_floor", floor / ns[Project], ">=0.8" });
     }
 
-    // Ticks: the core's update after the last bar moved, or after one more bar.
+    // Ticks: the core's update after the last bar moved, or after one more bar, at both sizes.
     for (const Figure& kind : figures) {
-        double tickAt[2] = { 0, 0 };
         const int sizes[2] = { 100000, 1000000 };
+        TickSide sides[2] = { { kind, sizes[0], &owner }, { kind, sizes[1], &owner } };
+        // The kept bits: 101 bars moved, then 101 bars appended, after the first calculation.
+        for (int i = 0; i < 101; ++i)
+            for (TickSide& side : sides) {
+                side.history.changeLast(0.0001);
+                side.tick();
+            }
+        for (int i = 0; i < 101; ++i)
+            for (TickSide& side : sides) {
+                side.history.appendBar();
+                side.tick();
+            }
+        for (int s = 0; s < 2; ++s)
+            sameBits &= CheckDigest(kept, kind.figure, sizes[s], "ticks", *sides[s].indicator);
+        for (TickSide& side : sides)
+            side.restart();
+        std::vector<double> fullTimes[2];
+        for (int r = 0; r < kFullRuns; ++r)
+            for (int k = 0; k < 2; ++k) {
+                const auto begin = std::chrono::steady_clock::now();
+                sides[(r + k) % 2].full();
+                fullTimes[(r + k) % 2].push_back(Seconds(begin));
+            }
+        const std::array<double, 2> changed = TickMedians(
+            sides, [](IndicatorsTest::BarSeries& h) { h.changeLast(0.0001); }, false);
+        const std::array<double, 2> appended = TickMedians(
+            sides, [](IndicatorsTest::BarSeries& h) { h.appendBar(); }, true);
+        double tickAt[2] = { 0, 0 };
         for (int s = 0; s < 2; ++s) {
-            IndicatorsTest::BarSeries history(sizes[s]);
-            auto indicator = kind.make(&owner);
-            bind(*indicator, history);
-            const double full
-                = BenchMedian::median([&] { CListIndicator::CalcFunction(indicator.get(), 1); }, 3);
-            const double changed = BenchMedian::median([&] { history.changeLast(0.0001); },
-                [&] { CListIndicator::CalcFunction(indicator.get(), 0); }, 101);
-            const double appended = BenchMedian::median(
-                [&] { history.appendBar(); }, [&] { CListIndicator::CalcFunction(indicator.get(), 0); }, 101);
-            const double tick = std::max(changed, appended);
+            std::sort(fullTimes[s].begin(), fullTimes[s].end());
+            const double full = fullTimes[s][fullTimes[s].size() / 2];
+            const double tick = std::max(changed[size_t(s)], appended[size_t(s)]);
             tickAt[s] = tick;
-            sameBits &= CheckDigest(kept, kind.figure, sizes[s], "ticks", *indicator);
-            std::printf("project %-28s %7d bars: full %.3f ms, changed bar %.0f ns, new bar %.0f ns\n",
-                kind.figure, sizes[s], full * 1e3, changed * 1e9, appended * 1e9);
+            std::printf("project %-28s %7d bars: full %.3f ms, changed bar %.1f ns, new bar %.1f ns\n",
+                kind.figure, sizes[s], full * 1e3, changed[size_t(s)] * 1e9, appended[size_t(s)] * 1e9);
             // As full over tick, so that the figure reads at two decimals: 0.1 % is 1000.
             ratios.push_back({ std::string(kind.figure) + "_full_over_tick_" + std::to_string(sizes[s]),
                 full / tick, ">=1000" });
