@@ -5,11 +5,13 @@
 #include "net/job/jobconnectcontrol.h"
 #include "net/job/jobdatacontrol.h"
 #include "net/job/jobhellocontrol.h"
+#include "net/job/jobmanager.h"
 #include "net/job/jobstart.h"
 #include "net/job/jobstop.h"
 #include "net/job/jobswitchservercontrol.h"
 #include "net/socket/czqsocket.h"
 #include "net/socket/socket.h"
+#include "net/thread/workingthread.h"
 
 #include <algorithm>
 #include <ctime>
@@ -129,6 +131,9 @@ void ServerLinkClient::Start()
                        .arg(QString::fromStdString(address.GetAddress()))
                        .arg(address.GetPort()));
     }
+    // The wait under way does not watch the new socket: the connect is seen on the next pass,
+    // not a whole pause later.
+    GetJobManager().GetWorkingThread().Wake();
 }
 
 void ServerLinkClient::Stop()

@@ -213,18 +213,55 @@ bool LayerHitTest::LineHit(CRPrimitive* p, const QPoint& point, int nearest, int
     int previous = following - 1;
     while (m_firstVisible + previous >= 0 && !HasBar(p, previous))
         --previous;
-    coreCalcDpa a;
-    coreCalcDpa b;
-    if (!ReadBar(p, next, a) || !ReadBar(p, previous, b))
-        return false;
-    const QPoint pa(X(next), Y(double(float(a.close))));
-    const QPoint pb(X(previous), Y(double(float(b.close))));
-    if (!PtInLine(pa, pb, point, kTolerance))
+    if (!HasBar(p, next) || !HasBar(p, previous))
         return false;
     bool useFollowing = nearest == following;
     if (p->GetType() == PRIMITIVE_INDICATOR)
         useFollowing = next - following <= following - previous;
-    Describe(p, useFollowing ? a : b, p->GetType() == PRIMITIVE_INDICATOR);
+    if (SegmentHit(p, point, previous, next, useFollowing))
+        return true;
+    // Where bars are narrower than the tolerance, a steep segment beside this one is drawn
+    // across the pointer's column too.
+    for (int right = previous, left = PreviousBar(p, previous);
+         left >= -m_firstVisible && X(right) >= point.x() - kTolerance;
+         right = left, left = PreviousBar(p, left))
+        if (SegmentHit(p, point, left, right, point.x() - X(left) >= X(right) - point.x()))
+            return true;
+    for (int left = next, right = NextBar(p, next); HasBar(p, right) && X(left) <= point.x() + kTolerance;
+         left = right, right = NextBar(p, right))
+        if (SegmentHit(p, point, left, right, point.x() - X(left) >= X(right) - point.x()))
+            return true;
+    return false;
+}
+
+int LayerHitTest::PreviousBar(const CRPrimitive* p, int slot) const
+{
+    do
+        --slot;
+    while (m_firstVisible + slot >= 0 && !HasBar(p, slot));
+    return slot;
+}
+
+int LayerHitTest::NextBar(const CRPrimitive* p, int slot) const
+{
+    do
+        ++slot;
+    while (m_firstVisible + slot < p->GetPosSize() && !HasBar(p, slot));
+    return slot;
+}
+
+// The drawn segment between the bars of two slots; on a hit the right or the left bar is described.
+bool LayerHitTest::SegmentHit(CRPrimitive* p, const QPoint& point, int left, int right, bool describeRight)
+{
+    coreCalcDpa a;
+    coreCalcDpa b;
+    if (!ReadBar(p, right, a) || !ReadBar(p, left, b))
+        return false;
+    const QPoint pa(X(right), Y(double(float(a.close))));
+    const QPoint pb(X(left), Y(double(float(b.close))));
+    if (!PtInLine(pa, pb, point, kTolerance))
+        return false;
+    Describe(p, describeRight ? a : b, p->GetType() == PRIMITIVE_INDICATOR);
     return true;
 }
 

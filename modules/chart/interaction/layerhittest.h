@@ -33,6 +33,10 @@ private:
     bool ReadBar(const CRPrimitive* p, int slot, coreCalcDpa& bar) const;
     bool HasBar(const CRPrimitive* p, int slot) const;
     bool LineHit(CRPrimitive* p, const QPoint& point, int nearest, int following);
+    // The slot of the bar before or after a slot; outside the positions when there is none.
+    int PreviousBar(const CRPrimitive* p, int slot) const;
+    int NextBar(const CRPrimitive* p, int slot) const;
+    bool SegmentHit(CRPrimitive* p, const QPoint& point, int left, int right, bool describeRight);
     bool NewsHit(CRPrimitive* p, const QPoint& point, int slot, bool select);
     bool RangeBoxHit(CRPrimitive* p, const QPoint& point, int nearest);
     QRect NewsRect(int slot) const;

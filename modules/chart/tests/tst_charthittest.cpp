@@ -40,6 +40,8 @@ private slots:
     void hits_data();
     void hits();
     void rangeBoxesNarrowerThanAPixel();
+    void linesNarrowerThanTheTolerance_data();
+    void linesNarrowerThanTheTolerance();
     void newsMarkers_data();
     void newsMarkers();
     void toolTipTexts_data();
@@ -216,6 +218,49 @@ void tst_ChartHitTest::rangeBoxesNarrowerThanAPixel()
     SetChartView(m_chart, 40);
     Layer()->UpdatePaintProperties(kRect);
     QVERIFY(Layer()->IsPrimitiveUnderMouse(boxes, QPoint(200, Layer()->CalcY(1.5)), false));
+}
+
+void tst_ChartHitTest::linesNarrowerThanTheTolerance_data()
+{
+    QTest::addColumn<PRIMITIVE_TYPES>("type");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("hit");
+    // The step from 1.2 to 1.8 is drawn from slot 200's column to slot 201's.
+    for (PRIMITIVE_TYPES type : { PRIMITIVE_INDICATOR, PRIMITIVE_CLOSE_LINE }) {
+        const QByteArray kind = type == PRIMITIVE_INDICATOR ? "indicator" : "close line";
+        QTest::newRow(kind + ", the step at its first column") << type << 200 << 0 << 1.5 << true;
+        QTest::newRow(kind + ", the step at its last column") << type << 201 << 0 << 1.5 << true;
+        QTest::newRow(kind + ", the step's top") << type << 201 << 1 << 1.78 << true;
+        QTest::newRow(kind + ", the flat part") << type << 100 << 0 << 1.2 << true;
+        QTest::newRow(kind + ", above the flat part") << type << 100 << 0 << 1.5 << false;
+        QTest::newRow(kind + ", beside the step") << type << 190 << 0 << 1.5 << false;
+    }
+}
+
+// 400 bars over 400 pixels: a pointer on any column the step is drawn across hits the line,
+// whichever slot the column's bar is.
+void tst_ChartHitTest::linesNarrowerThanTheTolerance()
+{
+    QFETCH(PRIMITIVE_TYPES, type);
+    QFETCH(int, slot);
+    QFETCH(int, dx);
+    QFETCH(double, value);
+    QFETCH(bool, hit);
+    SetChartView(m_chart, 400);
+    std::vector<ChartBar> bars(400, ChartBar { 1.2, 1.2, 1.2, 1.2 });
+    for (size_t i = 201; i < bars.size(); ++i)
+        bars[i] = ChartBar { 1.8, 1.8, 1.8, 1.8 };
+    CRPrimitive* line = Line(type, bars);
+    Line(PRIMITIVE_RANGE_ONLY, std::vector<ChartBar>(400, ChartBar { 1.4, 2.0, 1.0, 1.6 }));
+    Layer()->UpdatePaintProperties(kRect);
+    QCOMPARE(Layer()->PaintState().barsOnScreen, 400);
+    QVERIFY(Layer()->CalcY(1.2) - Layer()->CalcY(1.5) > 20);
+    const int x = LayerPainter::Column(kRect, Layer()->PaintState().barWidth, 400, slot) + dx;
+    Layer()->ToolTipText().clear();
+    QCOMPARE(Layer()->IsPrimitiveUnderMouse(line, QPoint(x, Layer()->CalcY(value)), true), hit);
+    QCOMPARE(Layer()->ToolTipText().isEmpty(), !hit);
 }
 
 void tst_ChartHitTest::newsMarkers_data()

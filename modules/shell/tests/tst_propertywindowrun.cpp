@@ -325,7 +325,8 @@ void tst_PropertyWindowRun::chartPageThroughTheWindow()
     QVERIFY2(first.cleanExit, qPrintable(firstLog));
     QVERIFY2(Sanitized(first), qPrintable(firstLog));
 
-    // Second start on the same home: the chart keeps its background, its price series and its RSI.
+    // Second start on the same home: the chart keeps its background, its price series and its RSI,
+    // whose line opens the window.
     env.insert(QStringLiteral("ZQ_PROBE_START"), QStringLiteral("2"));
     QVERIFY(QFile::remove(bundle.recordFile()));
     const ZqTest::GameRun second = RunServed(bundle, env, 240000);
@@ -340,12 +341,13 @@ void tst_PropertyWindowRun::chartPageThroughTheWindow()
         = ZqTest::FixtureValue(two, QStringLiteral("kept background pixels ")).split(QLatin1Char(' '));
     QVERIFY2(kept.size() == 3 && kept[0].toInt() > kept[2].toInt() / 3, qPrintable(secondLog));
     // The chart draws its hourly bars and the kept RSI under its one caption, with no click on
-    // the time-frame bar.
+    // the time-frame bar; the page opened from that RSI's line holds what was applied.
     const QStringList price
         = ZqTest::FixtureValue(two, QStringLiteral("price series pixels ")).split(QLatin1Char(' '));
     QVERIFY2(!two.contains(QStringLiteral("clicked 1 hour")), qPrintable(secondLog));
     QVERIFY2(price.size() == 3 && price[0].toInt() * 10 >= price[2].toInt(), qPrintable(secondLog));
-    for (const char* line : { "captions 1", "caption RSI" })
+    for (const char* line :
+        { "captions 1", "caption RSI", "background #204060", "autoscroll 1 positions 12" })
         QVERIFY2(
             two.contains(QLatin1String(line)), qPrintable(QStringLiteral("%1\n%2").arg(line, secondLog)));
     QVERIFY2(second.cleanExit, qPrintable(secondLog));
