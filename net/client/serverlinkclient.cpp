@@ -131,9 +131,12 @@ void ServerLinkClient::Start()
                        .arg(QString::fromStdString(address.GetAddress()))
                        .arg(address.GetPort()));
     }
-    // The wait under way does not watch the new socket: the connect is seen on the next pass,
-    // not a whole pause later.
-    GetJobManager().GetWorkingThread().Wake();
+    // A start from another thread: the wait under way does not watch the new socket, so the
+    // connect is seen on the next pass, not a whole pause later. The thread's own restarts (the
+    // walk to the next address) keep the pause between attempts.
+    WorkingThread& thread = GetJobManager().GetWorkingThread();
+    if (!thread.IsCurrent())
+        thread.Wake();
 }
 
 void ServerLinkClient::Stop()

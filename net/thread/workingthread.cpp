@@ -126,6 +126,7 @@ void WorkingThread::WaitForNextPass(std::chrono::steady_clock::time_point deadli
 
 void WorkingThread::Do()
 {
+    m_runner = std::this_thread::get_id();
     try {
         StartManagers();
     } catch (const std::exception& e) {

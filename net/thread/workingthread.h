@@ -10,6 +10,7 @@
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Communication {
@@ -41,6 +42,8 @@ public:
     // Any thread, no lock: the next pass starts at once. A wake during a pass is kept for
     // the wait after it.
     void Wake();
+    // True on the thread's own passes.
+    bool IsCurrent() const { return m_runner.load() == std::this_thread::get_id(); }
     bool IsStoped() const { return m_stop.load(); }
 
     void SetLog(LogHook hook) { m_log = hook; }
@@ -67,6 +70,7 @@ private:
     LogHook m_log = nullptr;
     int m_wake = -1;
     std::atomic<bool> m_stop { false };
+    std::atomic<std::thread::id> m_runner {};
 };
 
 } // namespace Communication
