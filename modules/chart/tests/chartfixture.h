@@ -8,11 +8,14 @@
 #include "api/brandingrecords.h"
 #include "api/coremessages.h"
 #include "api/corerecords.h"
+#include "api/dataitemmessages.h"
+#include "api/dataitemrecords.h"
 #include "api/folderrecords.h"
 #include "api/languagemessages.h"
 #include "api/moduleinfo.h"
 #include "api/propertymessages.h"
 #include "api/windowcomponentmessages.h"
+#include "common/text/fixedcopy.h"
 #include "common/utf16/fixedutf16.h"
 #include "modules/chart/api/chartmessages.h"
 #include "modules/chart/module/crgraphmodule.h"
@@ -24,6 +27,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -103,3 +107,19 @@ private:
     char m_moduleHandle = 0;
     RegisteredTexts m_texts;
 };
+
+// Answers the data items' descriptions (3055) for a test's items whose `array` holds their
+// instrument: a candle series of the local quote source under that name.
+template <class Item> void AnswerCandleDescriptions(ZqTest::FakeCore& core)
+{
+    core.answer(CORE_GET_DPA_DESC, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
+        auto* description = reinterpret_cast<coreFullNameDpa*>(p2);
+        Common::CopyFixed(description->triple.type, "CANDLE");
+        Common::CopyFixed(description->triple.provider, "QUORVEL");
+        Common::CopyFixed(description->triple.name, "CANDLE_QUORVEL");
+        const coreNameInstrument name = reinterpret_cast<Item*>(p1)->array.name;
+        std::memcpy(
+            reinterpret_cast<char*>(description) + offsetof(coreFullNameDpa, name), &name, sizeof name);
+        return 0;
+    });
+}

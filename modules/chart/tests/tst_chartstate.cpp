@@ -531,16 +531,7 @@ void tst_ChartState::newsSwitchesHoldForEveryChart()
 void tst_ChartState::deskLoadedBelowItsLevelComesBackWithTheLevel()
 {
     ZqTest::FakeCore& core = m_chart.core();
-    core.answer(CORE_GET_DPA_DESC, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
-        auto* description = reinterpret_cast<coreFullNameDpa*>(p2);
-        Common::CopyFixed(description->triple.type, "CANDLE");
-        Common::CopyFixed(description->triple.provider, "QUORVEL");
-        Common::CopyFixed(description->triple.name, "CANDLE_QUORVEL");
-        const coreNameInstrument name = reinterpret_cast<Item*>(p1)->array.name;
-        std::memcpy(
-            reinterpret_cast<char*>(description) + offsetof(coreFullNameDpa, name), &name, sizeof name);
-        return 0;
-    });
+    AnswerCandleDescriptions<Item>(core);
     core.answer(CORE_GET_OUT_DATARRAY_BY_NUMBER, [](ZQ_WPARAM p1, ZQ_LPARAM p2) {
         reinterpret_cast<coreListCreateData*>(p2)->arrays[0] = &reinterpret_cast<Item*>(p1)->array;
         return 0;

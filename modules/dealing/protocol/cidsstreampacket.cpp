@@ -6,6 +6,8 @@
 #include <algorithm>
 
 namespace {
+// A broken stream is written to the module log where it is found; the callers act on their
+// return value or the exception.
 void Fatal(const char* text)
 {
     LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(text));
