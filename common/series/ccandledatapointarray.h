@@ -15,8 +15,8 @@ namespace DataArray {
 
 // A bar series with one value getter per field, the time search and the building blocks of
 // classic indicators. Windows run backwards from the newest index a over n points; results are
-// 0 on success and 1 when a needed point is missing or a running window holds fewer points than
-// it needs.
+// 0 on success and 1 when the series holds no point at a needed index or a running window holds
+// fewer points than it needs.
 class CCandleDataPointArray : public CTypedDataPointArray<coreCalcDpa>
 {
 public:

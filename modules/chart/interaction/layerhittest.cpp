@@ -207,12 +207,9 @@ bool LayerHitTest::IsPrimitiveUnderMouse(CRPrimitive* p, const QPoint& point, bo
 
 bool LayerHitTest::LineHit(CRPrimitive* p, const QPoint& point, int nearest, int following)
 {
-    int next = following;
-    while (m_firstVisible + next < p->GetPosSize() && !HasBar(p, next))
-        ++next;
-    int previous = following - 1;
-    while (m_firstVisible + previous >= 0 && !HasBar(p, previous))
-        --previous;
+    // The bars at or after the pointer's slot and before it.
+    const int next = NextBar(p, following - 1);
+    const int previous = PreviousBar(p, following);
     if (!HasBar(p, next) || !HasBar(p, previous))
         return false;
     bool useFollowing = nearest == following;

@@ -5,15 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-// A broken stream is written to the module log where it is found; the callers act on their
-// return value or the exception.
-void Fatal(const char* text)
-{
-    LogHelper::ShowLogInfo(LogTypeError, LogLevel5, QLatin1String(text));
-}
-} // namespace
-
 int CIdsStreamPacket::addDataInPacket(const char* data, int n, int& consumed)
 {
     consumed = 0;
@@ -107,12 +98,14 @@ int CIdsStreamPacket::ReadBodyPacket(const char* data, int n, int& used)
 {
     used = 0;
     if (!m_body) {
-        Fatal("Error in <CIdsStreamPacket::ReadBodyPacket2>");
+        LogHelper::ShowLogInfo(
+            LogTypeError, LogLevel5, QLatin1String("Error in <CIdsStreamPacket::ReadBodyPacket2>"));
         return -1;
     }
     const int missing = GetLength() - m_body->GetSize();
     if (n <= 0 || missing <= 0) {
-        Fatal("Error in <CIdsStreamPacket::ReadBodyPacket1>");
+        LogHelper::ShowLogInfo(
+            LogTypeError, LogLevel5, QLatin1String("Error in <CIdsStreamPacket::ReadBodyPacket1>"));
         return 1;
     }
     used = std::min(n, missing);
@@ -124,16 +117,19 @@ int CIdsStreamPacket::ReadCheckBytePacket(const char* data, int n, int& used)
 {
     used = 0;
     if (!m_body) {
-        Fatal("Error in <CIdsStreamPacket::ReadCheckBytePacket2>");
+        LogHelper::ShowLogInfo(
+            LogTypeError, LogLevel5, QLatin1String("Error in <CIdsStreamPacket::ReadCheckBytePacket2>"));
         return -1;
     }
     if (n <= 0) {
-        Fatal("Error in <CIdsStreamPacket::ReadCheckBytePacket1>");
+        LogHelper::ShowLogInfo(
+            LogTypeError, LogLevel5, QLatin1String("Error in <CIdsStreamPacket::ReadCheckBytePacket1>"));
         return 1;
     }
     used = 1;
     if (uint8_t(data[0]) != uint8_t(GetType())) {
-        Fatal("Error in <CIdsStreamPacket::ReadCheckBytePacket3>");
+        LogHelper::ShowLogInfo(
+            LogTypeError, LogLevel5, QLatin1String("Error in <CIdsStreamPacket::ReadCheckBytePacket3>"));
         throw ProtocolException("Error check byte in <ReadCheckBytePacket()>");
     }
     return 0;
